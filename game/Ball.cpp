@@ -1,0 +1,31 @@
+#include "Ball.h"
+
+#include "Rounding.h"
+
+namespace game {
+
+void TBall::Init(IMainWindow& window, const std::string& SpriteFile, double X, double Y, double VX,
+                 double VY) {
+    PosX = X;
+    PosY = Y;
+    VelX = VX;
+    VelY = VY;
+    Sprite = window.NewPicture();
+    Sprite->SetTransparent(true);
+    Sprite->LoadFromFile(SpriteFile);
+}
+
+void TBall::Pot(IMainWindow& window, const std::array<std::uint8_t, 2>& Score,
+                std::uint8_t CurrentPlayer) {
+    SetSpeed(0, 0);
+    SetPos(1000 + 30 * Score[0], 1000 + 30 * Score[1]);
+    if (CurrentPlayer > 1 || !Sprite) return;
+    window.StripCanvas(CurrentPlayer).Draw(30 * Score[CurrentPlayer], 0, *Sprite);
+}
+
+void TBall::Draw(ICanvas& canvas, int BallRadius) const {
+    if (!Sprite) return;
+    canvas.Draw(RoundHalfEven(PosX - BallRadius), RoundHalfEven(PosY - BallRadius), *Sprite);
+}
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Ports.h"
+
+namespace game {
+
+// One ball. Balls have no radius of their own: all share the game's BallRadius.
+struct TBall {
+    double PosX = 0;
+    double PosY = 0;
+    double VelX = 0;
+    double VelY = 0;
+    std::unique_ptr<IPicture> Sprite;
+
+    // Stores the position and velocity first, then reads a new transparent picture; when the
+    // reading fails the ball keeps the new values and an empty picture, and the error passes on.
+    void Init(IMainWindow& window, const std::string& SpriteFile, double X, double Y, double VX,
+              double VY);
+    void SetPos(double X, double Y) {
+        PosX = X;
+        PosY = Y;
+    }
+    void SetSpeed(double VX, double VY) {
+        VelX = VX;
+        VelY = VY;
+    }
+    double X() const { return PosX; }
+    double Y() const { return PosY; }
+    double VX() const { return VelX; }
+    double VY() const { return VelY; }
+
+    // Takes a potted object ball off the table: parked at rest outside the picture at a spot
+    // of its own, and shown on the shooter's strip. Called before the shooter's count rises.
+    void Pot(IMainWindow& window, const std::array<std::uint8_t, 2>& Score,
+             std::uint8_t CurrentPlayer);
+
+    // Places the sprite so that its point (BallRadius, BallRadius) lies on the rounded centre.
+    void Draw(ICanvas& canvas, int BallRadius) const;
+};
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#include "Cue.h"
+
+#include <cmath>
+
+#include "Rounding.h"
+
+namespace game {
+
+namespace {
+constexpr TColor CueColor = 128;  // maroon
+constexpr int OutlinePoints = 5;
+}  // namespace
+
+void TCue::Reset(double bx, double by, TCuePoints& CueRest) {
+    Points[0] = {bx - 280, by - 5};
+    Points[1] = {bx - 280, by + 5};
+    Points[2] = {bx - 20, by + 1};
+    Points[3] = {bx - 20, by - 1};
+    Points[4] = Points[0];
+    Points[5] = {bx - 280, by};
+    Points[6] = {bx - 20, by};
+    Color = CueColor;
+    ComputeDir();
+    CueRest = Points;
+}
+
+void TCue::Rotate(double Angle, double bx, double by, TCuePoints& CueRest) {
+    for (TPointD& p : Points) {
+        const double dx = p.X - bx;
+        const double dy = p.Y - by;
+        p.X = bx + std::cos(Angle) * dx - std::sin(Angle) * dy;
+        p.Y = by + std::sin(Angle) * dx + std::cos(Angle) * dy;
+    }
+    ComputeDir();
+    CueRest = Points;
+}
+
+void TCue::Shift(std::int32_t Distance, TCuePoints& CueRest) {
+    // The axis points stay: only the drawn outline slides along the axis.
+    for (int i = 0; i < OutlinePoints; ++i) {
+        Points[i].X = CueRest[i].X - Distance * Dir.X;
+        Points[i].Y = CueRest[i].Y - Distance * Dir.Y;
+    }
+    CueRest = Points;
+}
+
+void TCue::Draw(ICanvas& canvas) const {
+    std::array<TPoint, OutlinePoints> outline;
+    for (int i = 0; i < OutlinePoints; ++i)
+        outline[i] = {RoundHalfEven(Points[i].X), RoundHalfEven(Points[i].Y)};
+    canvas.SetPenColor(Color);
+    canvas.SetBrushColor(Color);
+    canvas.Polygon(outline);
+}
+
+void TCue::ComputeDir() {
+    const TPointD& p5 = Points[5];
+    const TPointD& p6 = Points[6];
+    const double L = std::sqrt((p6.X - p5.X) * (p6.X - p5.X) + (p6.Y - p5.Y) * (p6.Y - p5.Y));
+    Dir = {(p6.X - p5.X) / L, (p6.Y - p5.Y) / L};
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+// A straight cushion segment: the line on which a ball's centre turns back.
+struct TCushion {
+    std::int32_t StartX = 0;
+    std::int32_t StartY = 0;
+    std::int32_t SpanX = 0;
+    std::int32_t SpanY = 0;
+
+    void Init(std::int32_t X_, std::int32_t Y_, std::int32_t DX_, std::int32_t DY_) {
+        StartX = X_;
+        StartY = Y_;
+        SpanX = DX_;
+        SpanY = DY_;
+    }
+    std::int32_t X() const { return StartX; }
+    std::int32_t Y() const { return StartY; }
+    std::int32_t DX() const { return SpanX; }
+    std::int32_t DY() const { return SpanY; }
+};
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "Ball.h"
+#include "Cue.h"
+#include "Cushion.h"
+#include "Ports.h"
+#include "Types.h"
+
+namespace game {
+
+inline constexpr int BallCount = 11;  // ball 1 is the cue ball, 2 to 11 the object balls
+inline constexpr int CushionCount = 18;
+
+// All the data of the one game of a run. Balls and contacts are numbered from 1, as the
+// players see them; use Ball(i) and Contact(i, j).
+struct TGameState {
+    TGamePhase Phase = phAiming;
+    std::unique_ptr<IPicture> TableBitmap;
+    std::int32_t BallRadius = 0;
+    std::array<TBall, BallCount> Balls{};
+    std::array<TCushion, CushionCount> Cushions{};
+    TCue Cue{};
+    // Set while two balls overlap after their touch was resolved, so it is resolved once.
+    std::array<std::array<bool, BallCount>, BallCount> Contacts{};
+    bool AllStopped = false;
+    std::int32_t ShotForce = 0;
+    std::int32_t PrevForce = 0;
+    double Restitution = 0;
+    std::uint8_t CurrentPlayer = 0;
+    std::array<std::uint8_t, 2> Score{};
+    std::uint8_t ScoreAtShot = 0;
+    std::array<bool, 2> CueBallLost{};
+    double Friction = 0;
+    TCuePoints CueRest{};
+    std::uint8_t AiStep = 0;
+    bool VsComputer = false;
+
+    TBall& Ball(int i) { return Balls[i - 1]; }
+    const TBall& Ball(int i) const { return Balls[i - 1]; }
+    bool Contact(int i, int j) const { return Contacts[i - 1][j - 1]; }
+    void SetContact(int i, int j, bool value) {
+        Contacts[i - 1][j - 1] = value;
+        Contacts[j - 1][i - 1] = value;
+    }
+};
+
+// Every ball at its start spot at rest, each with a new picture of its own.
+void InitBalls(TGameState& state, IMainWindow& window);
+void InitCushions(TGameState& state);
+
+}  // namespace game

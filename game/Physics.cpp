@@ -1,0 +1,100 @@
+#include "Physics.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "Geometry.h"
+
+namespace game {
+
+namespace {
+
+// The line of centres when the two centres coincide: along ball i's motion, else against
+// ball j's, so the ball that runs into the other still hands it its speed. False when both
+// rest, where there is nothing to exchange.
+bool LineOfMotion(double vxi, double vyi, double vxj, double vyj, double& nx, double& ny) {
+    const double si = std::sqrt(vxi * vxi + vyi * vyi);
+    if (si > 0 && std::isfinite(si)) {
+        nx = vxi / si;
+        ny = vyi / si;
+        return true;
+    }
+    const double sj = std::sqrt(vxj * vxj + vyj * vyj);
+    if (sj > 0 && std::isfinite(sj)) {
+        nx = -vxj / sj;
+        ny = -vyj / sj;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void CollideBalls(TGameState& state, int i, int j, double xi, double yi, double xj, double yj,
+                  double vxi, double vyi, double vxj, double vyj) {
+    const double d = std::sqrt((xj - xi) * (xj - xi) + (yj - yi) * (yj - yi));
+    if (!(d < 2 * state.BallRadius)) {
+        state.SetContact(i, j, false);
+        return;
+    }
+    if (state.Contact(i, j)) return;
+    state.SetContact(i, j, true);
+
+    double nx, ny;
+    if (d > 0) {
+        nx = (xj - xi) / d;
+        ny = (yj - yi) / d;
+    } else if (!LineOfMotion(vxi, vyi, vxj, vyj, nx, ny)) {
+        return;
+    }
+
+    // Split both velocities into the part along the line of centres and the part across it.
+    const double vni = vxi * nx + vyi * ny;
+    const double vti = -vxi * ny + vyi * nx;
+    const double vnj = vxj * nx + vyj * ny;
+    const double vtj = -vxj * ny + vyj * nx;
+
+    const double e = state.Restitution;
+    double vni2 = ((1 + e) * vnj + (1 - e) * vni) / 2;
+    double vnj2 = ((1 + e) * vni + (1 - e) * vnj) / 2;
+    // A ball moving away from a resting one passes it by; nothing is exchanged.
+    if (vxj == 0 && vyj == 0 && vni < 0) {
+        vni2 = vni;
+        vnj2 = 0;
+    } else if (vxi == 0 && vyi == 0 && vnj > 0) {
+        vni2 = 0;
+        vnj2 = vnj;
+    }
+
+    state.Ball(i).SetSpeed(vni2 * nx - vti * ny, vni2 * ny + vti * nx);
+    state.Ball(j).SetSpeed(vnj2 * nx - vtj * ny, vnj2 * ny + vtj * nx);
+}
+
+void ReflectCushion(TGameState& state, int i, double x, double y, double vx, double vy, double X,
+                    double Y, double DX, double DY) {
+    const double qx = x - X;
+    const double qy = y - Y;
+    const double D = vx * DY - vy * DX;
+    if (D == 0) return;  // moving parallel to the segment, or at rest
+    const double u = (qy * DX - qx * DY) / D;  // along the ball's step: 0 now, 1 after it
+    const double s = (vx * qy - vy * qx) / D;  // along the segment: 0 its start, 1 its end
+    if (s > 1 || s < 0 || u > 1 || u < 0) return;
+    const double L = std::sqrt(DX * DX + DY * DY);
+    const double nx = -DY / L;
+    const double ny = DX / L;
+    const double k = vx * nx + vy * ny;
+    state.Ball(i).SetSpeed(vx - 2 * k * nx, vy - 2 * k * ny);
+}
+
+bool InPocket(int x, int y) {
+    for (const TPoint& c : Pockets) {
+        // 64-bit squares hold the distance of any int point without overflow.
+        const std::int64_t dx = static_cast<std::int64_t>(x) - c.X;
+        const std::int64_t dy = static_cast<std::int64_t>(y) - c.Y;
+        const auto square = static_cast<std::uint64_t>(dx * dx) + static_cast<std::uint64_t>(dy * dy);
+        if (std::sqrt(static_cast<double>(square)) < PocketRadius) return true;
+    }
+    return false;
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "GameState.h"
+
+namespace game {
+
+// Resolves a new contact of balls i and j once: the velocity components along the line of
+// centres are exchanged with the loss set by Restitution, the components across it kept.
+void CollideBalls(TGameState& state, int i, int j, double xi, double yi, double xj, double yj,
+                  double vxi, double vyi, double vxj, double vyj);
+
+// Mirrors ball i's velocity about the segment's line when this tick's step of its centre
+// would meet the segment.
+void ReflectCushion(TGameState& state, int i, double x, double y, double vx, double vy, double X,
+                    double Y, double DX, double DY);
+
+// A centre in whole pixels lies in a pocket when it is less than PocketRadius from a pocket's
+// centre.
+bool InPocket(int x, int y);
+
+}  // namespace game

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+
+#include "Types.h"
+
+namespace game {
+
+// A picture file that cannot be opened or is not a valid bitmap. Its text is the one the
+// error box shows.
+class TPictureError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A raster picture read from a bitmap file. A picture whose reading failed is empty
+// (0 x 0) and is placed as nothing.
+class IPicture {
+public:
+    virtual ~IPicture() = default;
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    // A transparent picture leaves out every pixel of its bottom-left pixel's colour.
+    virtual void SetTransparent(bool transparent) = 0;
+    // Throws TPictureError; on failure the picture is left empty.
+    virtual void LoadFromFile(const std::string& fileName) = 0;
+};
+
+// A drawing surface: the table or a scoreboard strip.
+class ICanvas {
+public:
+    virtual ~ICanvas() = default;
+    // Places a picture unscaled with its top-left corner at (x, y).
+    virtual void Draw(int x, int y, const IPicture& picture) = 0;
+    virtual void SetPenColor(TColor color) = 0;
+    virtual void SetBrushColor(TColor color) = 0;
+    // Outline in the pen colour, filled with the brush colour; closed in any case.
+    virtual void Polygon(std::span<const TPoint> points) = 0;
+    // From (x1, y1) to (x2, y2), the right and bottom edges excluded.
+    virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
+};
+
+enum class TTimerId { Timer1, Timer2 };
+
+// What the game needs of the main window: its pictures, surfaces, timers, labels, force
+// control and the winner window. The desktop window implements it; tests fake it.
+class IMainWindow {
+public:
+    virtual ~IMainWindow() = default;
+
+    virtual std::unique_ptr<IPicture> NewPicture() = 0;
+    virtual ICanvas& TableCanvas() = 0;
+    // base1 for player 0, base2 for player 1.
+    virtual ICanvas& StripCanvas(int player) = 0;
+
+    // Switching on a timer that is already on changes nothing.
+    virtual void SetTimerEnabled(TTimerId timer, bool enabled) = 0;
+    virtual bool TimerEnabled(TTimerId timer) const = 0;
+
+    // The caption of label P1 (player 0) or P2 (player 1).
+    virtual std::string PlayerName(int player) const = 0;
+    virtual void SetPlayerColor(int player, TColor color) = 0;
+
+    virtual int ForcePosition() const = 0;
+    virtual void SetForceEnabled(bool enabled) = 0;
+    // The caption of Msg_F.
+    virtual void SetForceText(const std::string& text) = 0;
+
+    // Fills the winner window (headings: "Победил игрок" and "Поздравляю !!!" shown)
+    // and shows it without waiting.
+    virtual void ShowWinner(const std::string& text, bool headings) = 0;
+
+    // Closes the main window, which ends the program.
+    virtual void Close() = 0;
+};
+
+}  // namespace game

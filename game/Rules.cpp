@@ -1,0 +1,81 @@
+#include <cmath>
+
+#include "Game.h"
+#include "Geometry.h"
+#include "Physics.h"
+#include "Rounding.h"
+
+namespace game {
+
+namespace {
+constexpr double CueSpotX = 215;
+constexpr double CueSpotY = 260;
+
+bool OnTable(const TBall& ball) {
+    return ball.X() > 0 && ball.X() < TableWidth && ball.Y() > 0 && ball.Y() < TableHeight;
+}
+
+// A cue ball can be turned out through a pocket's jaws; off the picture it could never come
+// back, so it is treated as potted.
+bool OffPicture(const TBall& ball) {
+    return ball.X() <= 0 || ball.X() >= TableWidth || ball.Y() <= 0 || ball.Y() >= TableHeight;
+}
+}  // namespace
+
+void TGame::PocketBall(int i) {
+    TBall& ball = State.Ball(i);
+    const bool potted = InPocket(RoundHalfEven(ball.X()), RoundHalfEven(ball.Y()));
+    if (i == 1) {
+        if (!potted && !OffPicture(ball)) return;
+        ball.Init(Window, "b1.bmp", CueSpotX, CueSpotY, 0, 0);
+        State.CueBallLost[State.CurrentPlayer] = true;
+        return;
+    }
+    if (!potted) return;
+    ball.Pot(Window, State.Score, State.CurrentPlayer);
+    ++State.Score[State.CurrentPlayer];
+}
+
+void TGame::SwitchPlayer() {
+    if (State.CurrentPlayer == 0) {
+        State.CurrentPlayer = 1;
+        Window.SetPlayerColor(0, clWindowText);
+        Window.SetPlayerColor(1, clRed);
+    } else {
+        State.CurrentPlayer = 0;
+        Window.SetPlayerColor(0, clRed);
+        Window.SetPlayerColor(1, clWindowText);
+    }
+}
+
+void TGame::EndShot() {
+    Window.SetTimerEnabled(TTimerId::Timer1, false);
+    State.Phase = phAiming;
+
+    bool objectBallLeft = false;
+    for (int i = 2; i <= BallCount; ++i) objectBallLeft = objectBallLeft || OnTable(State.Ball(i));
+    if (!objectBallLeft) {
+        State.Phase = phGameOver;
+        if (State.Score[0] > State.Score[1])
+            Window.ShowWinner(Window.PlayerName(0), true);
+        else if (State.Score[1] > State.Score[0])
+            Window.ShowWinner(Window.PlayerName(1), true);
+        else
+            Window.ShowWinner(" Ничья !!", false);
+    }
+
+    CueReset();
+    CueShift(State.ShotForce);
+    CueDraw();
+
+    // The shooter keeps the turn only after potting without losing the cue ball.
+    const std::uint8_t p = State.CurrentPlayer;
+    if (State.Score[p] == State.ScoreAtShot || State.CueBallLost[p]) SwitchPlayer();
+
+    if (State.CurrentPlayer == 1 && State.Phase != phGameOver && State.VsComputer) {
+        State.AiStep = 1;
+        Window.SetTimerEnabled(TTimerId::Timer2, true);
+    }
+}
+
+}  // namespace game

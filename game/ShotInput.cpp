@@ -1,0 +1,62 @@
+#include <cmath>
+
+#include "Game.h"
+
+namespace game {
+
+namespace {
+constexpr double TurnStep = 0.0349066;  // about 2 degrees
+constexpr double HalfTurn = 3.141592;   // this value, not a more exact pi
+}  // namespace
+
+void TGame::FormKeyDown(std::uint16_t Key) {
+    if (Key == VK_ESCAPE) {
+        Window.Close();
+        return;
+    }
+    if (State.Phase != phAiming) return;
+    switch (Key) {
+        case VK_SPACE: Strike(); break;
+        case VK_LEFT: CueRotate(-TurnStep); break;
+        case VK_RIGHT: CueRotate(TurnStep); break;
+        case VK_UP:
+        case VK_DOWN: CueRotate(HalfTurn); break;
+        default: break;
+    }
+}
+
+void TGame::Strike() {
+    State.ShotForce = Window.ForcePosition();
+    State.Ball(1).SetSpeed(State.Cue.DirX() * State.ShotForce, State.Cue.DirY() * State.ShotForce);
+    State.ScoreAtShot = State.Score[State.CurrentPlayer];
+    State.CueBallLost[State.CurrentPlayer] = false;
+    Window.SetTimerEnabled(TTimerId::Timer1, true);
+    CueShift(-State.ShotForce);
+    State.Phase = phRolling;
+}
+
+void TGame::tableMouseDown(int X, int Y) {
+    CueReset();
+    const double bx = State.Ball(1).X();
+    const double by = State.Ball(1).Y();
+    const double dx = X - bx;
+    double theta;
+    if (dx > 0)
+        theta = std::atan((Y - by) / dx);
+    else if (dx < 0)
+        theta = std::atan((Y - by) / dx) + HalfTurn;
+    else
+        return;  // straight above or below: the cue stays laid back, nothing is repainted
+    CueRotate(theta);
+    CueShift(State.ShotForce);
+}
+
+void TGame::ForceChange() {
+    const int position = Window.ForcePosition();
+    Window.SetForceText(std::to_string(position));
+    State.ShotForce = position;
+    CueShift(State.ShotForce - State.PrevForce);
+    State.PrevForce = State.ShotForce;
+}
+
+}  // namespace game

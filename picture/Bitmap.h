@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+namespace picture {
+
+// A decoded raster picture: opaque 0x00RRGGBB pixels, rows top-down.
+struct TBitmap {
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint32_t> Pixels;
+
+    std::uint32_t At(int x, int y) const {
+        if (x < 0 || y < 0 || x >= Width || y >= Height) {
+            throw std::out_of_range("Pixel lies outside the bitmap");
+        }
+        return Pixels.at(static_cast<std::size_t>(y) * static_cast<std::size_t>(Width) +
+                         static_cast<std::size_t>(x));
+    }
+
+    bool operator==(const TBitmap&) const = default;
+};
+
+}  // namespace picture

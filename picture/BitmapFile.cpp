@@ -1,0 +1,465 @@
+#include "picture/BitmapFile.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+#include "game/Ports.h"
+
+namespace picture {
+
+namespace {
+
+constexpr std::size_t FileHeaderSize = 14;
+constexpr std::size_t InfoHeaderSize = 40;
+constexpr std::size_t CoreHeaderSize = 12;
+
+constexpr std::uint32_t BiRgb = 0;
+constexpr std::uint32_t BiRle8 = 1;
+constexpr std::uint32_t BiRle4 = 2;
+constexpr std::uint32_t BiBitfields = 3;
+
+constexpr std::uint32_t PixelsPerMetre = 2835;  // 72 dots per inch
+
+[[noreturn]] void Invalid() { throw game::TPictureError("Bitmap image is not valid"); }
+
+using TBytes = std::span<const std::uint8_t>;
+
+// Every read is bounds-checked, so a short file can only ever be refused.
+std::uint16_t U16(TBytes bytes, std::size_t at) {
+    if (at > bytes.size() || bytes.size() - at < 2) Invalid();
+    return static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8));
+}
+
+std::uint32_t U32(TBytes bytes, std::size_t at) {
+    if (at > bytes.size() || bytes.size() - at < 4) Invalid();
+    return static_cast<std::uint32_t>(bytes[at]) | (static_cast<std::uint32_t>(bytes[at + 1]) << 8) |
+           (static_cast<std::uint32_t>(bytes[at + 2]) << 16) |
+           (static_cast<std::uint32_t>(bytes[at + 3]) << 24);
+}
+
+std::int32_t I32(TBytes bytes, std::size_t at) { return static_cast<std::int32_t>(U32(bytes, at)); }
+
+std::uint32_t Rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
+    return (r << 16) | (g << 8) | b;
+}
+
+// One colour channel of a 16- or 32-bit pixel, scaled to 0..255.
+struct TChannel {
+    std::uint32_t Mask = 0;
+    int Shift = 0;
+    std::uint64_t Max = 1;
+
+    static TChannel FromMask(std::uint32_t mask) {
+        TChannel channel;
+        channel.Mask = mask;
+        channel.Shift = std::countr_zero(mask);
+        channel.Max = mask >> channel.Shift;
+        return channel;
+    }
+
+    std::uint32_t Extract(std::uint32_t value) const {
+        const std::uint64_t level = (value & Mask) >> Shift;
+        return static_cast<std::uint32_t>((level * 255 + Max / 2) / Max);
+    }
+};
+
+// What the headers say about the pixels, already checked for consistency.
+struct TLayout {
+    int Width = 0;
+    int Height = 0;
+    bool TopDown = false;
+    int BitCount = 0;
+    std::uint32_t Compression = BiRgb;
+    std::uint32_t ImageSize = 0;
+    std::uint32_t ColorsUsed = 0;
+    std::size_t PaletteOffset = 0;
+    std::size_t PaletteEntrySize = 4;
+    std::size_t PixelOffset = 0;
+    std::array<TChannel, 3> Channels{};
+};
+
+bool IsSupportedHeaderSize(std::uint32_t size) {
+    return size == CoreHeaderSize || size == InfoHeaderSize || size == 52 || size == 56 ||
+           size == 108 || size == 124;
+}
+
+bool IsSupportedFormat(int bitCount, std::uint32_t compression, bool topDown) {
+    switch (compression) {
+        case BiRgb:
+            return bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 ||
+                   bitCount == 24 || bitCount == 32;
+        case BiRle8:
+            return bitCount == 8 && !topDown;  // compressed bitmaps are always bottom-up
+        case BiRle4:
+            return bitCount == 4 && !topDown;
+        case BiBitfields:
+            return bitCount == 16 || bitCount == 32;
+        default:
+            return false;
+    }
+}
+
+// Masks must be non-empty runs of bits inside the pixel that do not overlap each other.
+std::array<TChannel, 3> CheckedChannels(const std::array<std::uint32_t, 3>& masks, int bitCount) {
+    std::uint32_t seen = 0;
+    std::array<TChannel, 3> channels{};
+    for (std::size_t i = 0; i < masks.size(); ++i) {
+        const std::uint32_t mask = masks[i];
+        if (mask == 0 || (mask & seen) != 0) Invalid();
+        if (bitCount == 16 && mask > 0xFFFFu) Invalid();
+        const std::uint32_t run = mask >> std::countr_zero(mask);
+        if ((run & (run + 1)) != 0) Invalid();
+        seen |= mask;
+        channels[i] = TChannel::FromMask(mask);
+    }
+    return channels;
+}
+
+std::array<std::uint32_t, 3> Masks(TBytes bytes, const TLayout& layout) {
+    if (layout.Compression == BiBitfields) {
+        // Right after a plain info header, or at the same place inside the later headers.
+        const std::size_t at = FileHeaderSize + InfoHeaderSize;
+        return {U32(bytes, at), U32(bytes, at + 4), U32(bytes, at + 8)};
+    }
+    if (layout.BitCount == 16) return {0x7C00u, 0x03E0u, 0x001Fu};
+    return {0xFF0000u, 0x00FF00u, 0x0000FFu};
+}
+
+TLayout ReadLayout(TBytes bytes) {
+    if (bytes.size() < FileHeaderSize + 4 || bytes[0] != 'B' || bytes[1] != 'M') Invalid();
+    const std::uint32_t pixelOffset = U32(bytes, 10);
+    const std::uint32_t headerSize = U32(bytes, FileHeaderSize);
+    if (!IsSupportedHeaderSize(headerSize)) Invalid();
+    if (bytes.size() < FileHeaderSize + headerSize) Invalid();
+
+    TLayout layout;
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    std::uint16_t planes = 0;
+    if (headerSize == CoreHeaderSize) {
+        width = U16(bytes, 18);
+        height = U16(bytes, 20);
+        planes = U16(bytes, 22);
+        layout.BitCount = U16(bytes, 24);
+        layout.PaletteEntrySize = 3;
+        if (layout.BitCount == 16 || layout.BitCount == 32) Invalid();  // not in the core format
+    } else {
+        width = I32(bytes, 18);
+        height = I32(bytes, 22);
+        planes = U16(bytes, 26);
+        layout.BitCount = U16(bytes, 28);
+        layout.Compression = U32(bytes, 30);
+        layout.ImageSize = U32(bytes, 34);
+        layout.ColorsUsed = U32(bytes, 46);
+        if (height < 0) {
+            layout.TopDown = true;
+            height = -height;  // in 64 bits, so INT32_MIN cannot overflow
+        }
+    }
+    if (planes != 1) Invalid();
+    if (width <= 0 || height <= 0 || width > MaxBitmapSide || height > MaxBitmapSide ||
+        width * height > MaxBitmapPixels) {
+        Invalid();
+    }
+    layout.Width = static_cast<int>(width);
+    layout.Height = static_cast<int>(height);
+    if (!IsSupportedFormat(layout.BitCount, layout.Compression, layout.TopDown)) Invalid();
+
+    layout.PaletteOffset = FileHeaderSize + headerSize;
+    if (headerSize == InfoHeaderSize && layout.Compression == BiBitfields) {
+        layout.PaletteOffset += 12;
+    }
+    // The pixels may start later than the headers (a gap is legal) but never inside them.
+    if (pixelOffset < layout.PaletteOffset || pixelOffset > bytes.size()) Invalid();
+    layout.PixelOffset = pixelOffset;
+    if (layout.BitCount == 16 || layout.BitCount == 32) {
+        layout.Channels = CheckedChannels(Masks(bytes, layout), layout.BitCount);
+    }
+    return layout;
+}
+
+std::vector<std::uint32_t> ReadPalette(TBytes bytes, const TLayout& layout) {
+    if (layout.BitCount > 8) return {};
+    const std::size_t maxColors = std::size_t{1} << layout.BitCount;
+    const std::size_t room =
+        (layout.PixelOffset - layout.PaletteOffset) / layout.PaletteEntrySize;
+    if (layout.ColorsUsed > maxColors) Invalid();
+    // Without a count the palette is full size, unless the pixels start before its end.
+    const std::size_t count =
+        layout.ColorsUsed != 0 ? layout.ColorsUsed : std::min(maxColors, room);
+    if (count == 0 || count > room) Invalid();
+
+    std::vector<std::uint32_t> palette(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t at = layout.PaletteOffset + i * layout.PaletteEntrySize;
+        palette[i] = Rgb(bytes[at + 2], bytes[at + 1], bytes[at]);
+    }
+    return palette;
+}
+
+std::uint32_t PaletteColor(const std::vector<std::uint32_t>& palette, std::uint32_t index) {
+    if (index >= palette.size()) Invalid();
+    return palette[index];
+}
+
+void DecodeRow(TBytes row, const TLayout& layout, const std::vector<std::uint32_t>& palette,
+               std::uint32_t* out) {
+    const int bits = layout.BitCount;
+    for (int x = 0; x < layout.Width; ++x) {
+        const auto ux = static_cast<std::size_t>(x);
+        switch (bits) {
+            case 1:
+                out[x] = PaletteColor(palette, (row[ux / 8] >> (7 - ux % 8)) & 1u);
+                break;
+            case 4:
+                out[x] = PaletteColor(palette, (row[ux / 2] >> (ux % 2 == 0 ? 4 : 0)) & 0xFu);
+                break;
+            case 8:
+                out[x] = PaletteColor(palette, row[ux]);
+                break;
+            case 24:
+                out[x] = Rgb(row[ux * 3 + 2], row[ux * 3 + 1], row[ux * 3]);
+                break;
+            default: {
+                const std::uint32_t value =
+                    bits == 16 ? U16(row, ux * 2) : U32(row, ux * 4);
+                const auto& c = layout.Channels;
+                out[x] = Rgb(c[0].Extract(value), c[1].Extract(value), c[2].Extract(value));
+            }
+        }
+    }
+}
+
+TBitmap NewBitmap(const TLayout& layout) {
+    TBitmap bitmap;
+    bitmap.Width = layout.Width;
+    bitmap.Height = layout.Height;
+    bitmap.Pixels.assign(static_cast<std::size_t>(layout.Width) * layout.Height, 0);
+    return bitmap;
+}
+
+TBitmap DecodeUncompressed(TBytes bytes, const TLayout& layout,
+                           const std::vector<std::uint32_t>& palette) {
+    const std::uint64_t rowSize =
+        (static_cast<std::uint64_t>(layout.Width) * layout.BitCount + 31) / 32 * 4;
+    // Checked before allocating: the file must hold every row it claims.
+    if (bytes.size() - layout.PixelOffset < rowSize * layout.Height) Invalid();
+
+    TBitmap bitmap = NewBitmap(layout);
+    for (int r = 0; r < layout.Height; ++r) {
+        const int y = layout.TopDown ? r : layout.Height - 1 - r;
+        const TBytes row = bytes.subspan(layout.PixelOffset + r * rowSize, rowSize);
+        DecodeRow(row, layout, palette,
+                  bitmap.Pixels.data() + static_cast<std::size_t>(y) * layout.Width);
+    }
+    return bitmap;
+}
+
+// Run-length data, rows bottom-up. Pixels that the data skips stay black.
+class TRleDecoder {
+public:
+    TRleDecoder(TBytes data, const TLayout& layout, const std::vector<std::uint32_t>& palette)
+        : Data(data), Palette(palette), Bitmap(NewBitmap(layout)), Nibbles(layout.BitCount == 4) {}
+
+    TBitmap Decode() {
+        while (true) {
+            if (Pos + 2 > Data.size()) {
+                // Data may end without its end marker only once every row is complete.
+                if (Y >= Bitmap.Height) return std::move(Bitmap);
+                Invalid();
+            }
+            const std::uint8_t count = Data[Pos];
+            const std::uint8_t value = Data[Pos + 1];
+            Pos += 2;
+            if (count > 0) {
+                for (int i = 0; i < count; ++i) {
+                    Put(Nibbles ? (i % 2 == 0 ? value >> 4 : value & 0xF) : value);
+                }
+            } else if (value == 0) {
+                X = 0;
+                ++Y;
+            } else if (value == 1) {
+                return std::move(Bitmap);
+            } else if (value == 2) {
+                Delta();
+            } else {
+                Absolute(value);
+            }
+        }
+    }
+
+private:
+    void Delta() {
+        if (Pos + 2 > Data.size()) Invalid();
+        X += Data[Pos];
+        Y += Data[Pos + 1];
+        Pos += 2;
+        if (X > Bitmap.Width || Y >= Bitmap.Height) Invalid();
+    }
+
+    // Literal pixels, padded to a 16-bit boundary.
+    void Absolute(int count) {
+        const auto size = static_cast<std::size_t>(Nibbles ? (count + 1) / 2 : count);
+        if (Data.size() - Pos < size) Invalid();
+        for (int i = 0; i < count; ++i) {
+            const std::uint8_t byte = Data[Pos + (Nibbles ? i / 2 : i)];
+            Put(Nibbles ? (i % 2 == 0 ? byte >> 4 : byte & 0xF) : byte);
+        }
+        Pos += size + size % 2;
+    }
+
+    void Put(std::uint32_t index) {
+        if (X >= Bitmap.Width || Y >= Bitmap.Height) Invalid();
+        const std::size_t row = static_cast<std::size_t>(Bitmap.Height - 1 - Y);
+        Bitmap.Pixels[row * Bitmap.Width + X] = PaletteColor(Palette, index);
+        ++X;
+    }
+
+    TBytes Data;
+    const std::vector<std::uint32_t>& Palette;
+    TBitmap Bitmap;
+    bool Nibbles;
+    std::size_t Pos = 0;
+    int X = 0;
+    int Y = 0;
+};
+
+TBitmap DecodeRle(TBytes bytes, const TLayout& layout, const std::vector<std::uint32_t>& palette) {
+    TBytes data = bytes.subspan(layout.PixelOffset);
+    if (layout.ImageSize != 0) {
+        if (layout.ImageSize > data.size()) Invalid();
+        data = data.first(layout.ImageSize);
+    }
+    return TRleDecoder(data, layout, palette).Decode();
+}
+
+std::string AbsolutePath(const std::string& fileName) {
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::absolute(fileName, error);
+    return error ? fileName : path.string();
+}
+
+[[noreturn]] void CannotOpen(const std::string& fileName, int error) {
+    throw game::TPictureError("Cannot open file \"" + AbsolutePath(fileName) + "\". " +
+                              std::strerror(error));
+}
+
+[[noreturn]] void CannotWrite(const std::string& fileName, int error) {
+    throw std::runtime_error("Cannot write file \"" + AbsolutePath(fileName) + "\". " +
+                             std::strerror(error));
+}
+
+void Put16(std::vector<std::uint8_t>& out, std::uint32_t value) {
+    out.push_back(static_cast<std::uint8_t>(value));
+    out.push_back(static_cast<std::uint8_t>(value >> 8));
+}
+
+void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
+    Put16(out, value & 0xFFFFu);
+    Put16(out, value >> 16);
+}
+
+}  // namespace
+
+TBitmap DecodeBitmap(std::span<const std::uint8_t> bytes) {
+    const TLayout layout = ReadLayout(bytes);
+    const std::vector<std::uint32_t> palette = ReadPalette(bytes, layout);
+    if (layout.Compression == BiRle8 || layout.Compression == BiRle4) {
+        return DecodeRle(bytes, layout, palette);
+    }
+    return DecodeUncompressed(bytes, layout, palette);
+}
+
+TBitmap ReadBitmapFile(const std::string& fileName) {
+    // A pipe or socket could block the read forever; it cannot be a bitmap anyway.
+    std::error_code statusError;
+    const auto status = std::filesystem::status(fileName, statusError);
+    if (!statusError && (status.type() == std::filesystem::file_type::fifo ||
+                         status.type() == std::filesystem::file_type::socket)) {
+        Invalid();
+    }
+
+    errno = 0;
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(fileName.c_str(), "rb"),
+                                                               &std::fclose);
+    if (!file) CannotOpen(fileName, errno);
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(fileName, sizeError);
+    if (!sizeError && size > MaxBitmapFileSize) Invalid();
+
+    std::vector<std::uint8_t> bytes;
+    if (!sizeError) bytes.reserve(size);
+    std::array<std::uint8_t, 65536> chunk;
+    // Bounded even when the size is unknown (a device) or grows while we read.
+    while (bytes.size() <= MaxBitmapFileSize) {
+        errno = 0;
+        const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), file.get());
+        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(got));
+        if (got < chunk.size()) break;
+    }
+    if (std::ferror(file.get())) CannotOpen(fileName, errno);
+    if (bytes.size() > MaxBitmapFileSize) Invalid();
+    return DecodeBitmap(bytes);
+}
+
+std::vector<std::uint8_t> EncodeBitmap(const TBitmap& bitmap) {
+    if (bitmap.Width <= 0 || bitmap.Height <= 0 || bitmap.Width > MaxBitmapSide ||
+        bitmap.Height > MaxBitmapSide ||
+        static_cast<std::int64_t>(bitmap.Width) * bitmap.Height > MaxBitmapPixels ||
+        bitmap.Pixels.size() != static_cast<std::size_t>(bitmap.Width) * bitmap.Height) {
+        throw std::invalid_argument("Bitmap to encode is empty, too large or inconsistent");
+    }
+    const std::size_t rowSize = (static_cast<std::size_t>(bitmap.Width) * 3 + 3) / 4 * 4;
+    const std::size_t imageSize = rowSize * bitmap.Height;
+    const std::size_t offset = FileHeaderSize + InfoHeaderSize;
+
+    std::vector<std::uint8_t> out;
+    out.reserve(offset + imageSize);
+    out.push_back('B');
+    out.push_back('M');
+    Put32(out, static_cast<std::uint32_t>(offset + imageSize));
+    Put32(out, 0);
+    Put32(out, static_cast<std::uint32_t>(offset));
+    Put32(out, InfoHeaderSize);
+    Put32(out, static_cast<std::uint32_t>(bitmap.Width));
+    Put32(out, static_cast<std::uint32_t>(bitmap.Height));
+    Put16(out, 1);
+    Put16(out, 24);
+    Put32(out, BiRgb);
+    Put32(out, static_cast<std::uint32_t>(imageSize));
+    Put32(out, PixelsPerMetre);
+    Put32(out, PixelsPerMetre);
+    Put32(out, 0);
+    Put32(out, 0);
+    for (int y = bitmap.Height - 1; y >= 0; --y) {
+        for (int x = 0; x < bitmap.Width; ++x) {
+            const std::uint32_t pixel = bitmap.At(x, y);
+            out.push_back(static_cast<std::uint8_t>(pixel));
+            out.push_back(static_cast<std::uint8_t>(pixel >> 8));
+            out.push_back(static_cast<std::uint8_t>(pixel >> 16));
+        }
+        out.resize(out.size() + rowSize - static_cast<std::size_t>(bitmap.Width) * 3, 0);
+    }
+    return out;
+}
+
+void WriteBitmapFile(const std::string& fileName, const TBitmap& bitmap) {
+    const std::vector<std::uint8_t> bytes = EncodeBitmap(bitmap);
+    errno = 0;
+    std::FILE* file = std::fopen(fileName.c_str(), "wb");
+    if (file == nullptr) CannotWrite(fileName, errno);
+    const std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), file);
+    const int writeError = errno;
+    if (std::fclose(file) != 0 || written != bytes.size()) {
+        CannotWrite(fileName, written != bytes.size() ? writeError : errno);
+    }
+}
+
+}  // namespace picture

@@ -1,0 +1,16 @@
+#include "picture/BitmapPicture.h"
+
+#include <utility>
+
+#include "picture/BitmapFile.h"
+
+namespace picture {
+
+TBitmapPicture::TBitmapPicture(TBitmap bitmap) : Bitmap_(std::move(bitmap)) {}
+
+void TBitmapPicture::LoadFromFile(const std::string& fileName) {
+    Bitmap_ = TBitmap{};
+    Bitmap_ = ReadBitmapFile(fileName);
+}
+
+}  // namespace picture

@@ -1,0 +1,79 @@
+#include <cmath>
+
+#include "Fixture.h"
+#include "game/Geometry.h"
+
+namespace {
+
+using testing_support::TGameTest;
+
+bool OnTable(const game::TBall& b) {
+    return b.X() > 0 && b.X() < game::TableWidth && b.Y() > 0 && b.Y() < game::TableHeight;
+}
+
+// Two people who aim like players do: the cue ball at the spot behind an object ball from
+// which it runs into the nearest pocket.
+class WholeGameTest : public TGameTest {
+protected:
+    void AimAndStrike(int shot) {
+        std::vector<int> left;
+        for (int i = 2; i <= game::BallCount; ++i)
+            if (OnTable(Ball(i))) left.push_back(i);
+        const game::TBall& target = Ball(left[shot % left.size()]);
+        game::TPoint pocket = game::Pockets[0];
+        double best = 1e18;
+        for (const game::TPoint& p : game::Pockets) {
+            const double d = std::hypot(p.X - target.X(), p.Y - target.Y());
+            if (d < best) best = d, pocket = p;
+        }
+        const double ux = (pocket.X - target.X()) / best, uy = (pocket.Y - target.Y()) / best;
+        const double gx = target.X() - 2 * S().BallRadius * ux;
+        const double gy = target.Y() - 2 * S().BallRadius * uy;
+        int px = static_cast<int>(std::lround(gx)), py = static_cast<int>(std::lround(gy));
+        if (px == Ball(1).X()) ++px;
+        Game.tableMouseDown(px, py);
+        Strike(8 + shot % 18);
+    }
+
+    void ExpectSound() {
+        int parked = 0;
+        for (int i = 1; i <= game::BallCount; ++i) {
+            const game::TBall& b = Ball(i);
+            for (const double v : {b.X(), b.Y(), b.VX(), b.VY()}) ASSERT_TRUE(std::isfinite(v));
+            if (i > 1 && b.X() >= 1000 && b.Y() >= 1000) ++parked;
+        }
+        ASSERT_EQ(S().Score[0] + S().Score[1], parked);
+        ASSERT_TRUE(OnTable(Ball(1)));
+    }
+};
+
+TEST_F(WholeGameTest, TwoPlayersPlayFromTheBreakToTheWinnerWindow) {
+    Window.Names = {"Anna", "Boris"};
+    Start();
+    int shots = 0, ticks = 0;
+    Strike(25);
+    ticks += RollToEnd();
+    ++shots;
+    while (S().Phase != game::phGameOver && shots < 3000) {
+        ExpectSound();
+        AimAndStrike(shots);
+        ticks += RollToEnd();
+        ++shots;
+    }
+    ASSERT_EQ(S().Phase, game::phGameOver);
+    EXPECT_EQ(Window.Winner.Shown, 1);
+    EXPECT_EQ(S().Score[0] + S().Score[1], 10);
+    const bool draw = S().Score[0] == S().Score[1];
+    EXPECT_EQ(Window.Winner.Text, draw ? " Ничья !!" : S().Score[0] > S().Score[1] ? "Anna" : "Boris");
+    EXPECT_EQ(Window.Winner.Headings, !draw);
+
+    // The whole game, pinned: any change of the physics or the rules shows here.
+    EXPECT_EQ(shots, 41);
+    EXPECT_EQ(ticks, 5696);
+    EXPECT_EQ(S().Score, (std::array<std::uint8_t, 2>{2, 8}));
+    EXPECT_EQ(Window.Winner.Text, "Boris");
+    EXPECT_EQ(Ball(1).X(), 0x1.347fb2de07f75p+9);
+    EXPECT_EQ(Ball(1).Y(), 0x1.3170d56113aa2p+8);
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include "HeadlessWindow.h"
+
+#include <limits>
+
+#include "picture/BitmapPicture.h"
+
+namespace headless {
+
+THeadlessWindow::THeadlessWindow()
+    : PictureFactory([] { return std::make_unique<picture::TBitmapPicture>(); }) {}
+
+void THeadlessWindow::SetTimerEnabled(game::TTimerId timer, bool enabled) {
+    TTimer& t = Timers[static_cast<int>(timer)];
+    if (enabled == t.Enabled) return;
+    t.Enabled = enabled;
+    if (enabled)
+        t.Due = Clock + t.Interval;
+    else
+        ++t.Stops;
+}
+
+bool THeadlessWindow::TimerEnabled(game::TTimerId timer) const {
+    return Timers[static_cast<int>(timer)].Enabled;
+}
+
+void THeadlessWindow::ShowWinner(const std::string& text, bool headings) {
+    Winner.Text = text;
+    Winner.Headings = headings;
+    ++Winner.Shown;
+}
+
+std::optional<game::TTimerId> TTimerDriver::Next(std::int64_t until) const {
+    std::optional<game::TTimerId> next;
+    std::int64_t due = 0;
+    for (const auto id : {game::TTimerId::Timer1, game::TTimerId::Timer2}) {
+        const auto& timer = Window.Timers[static_cast<int>(id)];
+        if (timer.Enabled && timer.Due <= until && (!next || timer.Due < due)) {
+            next = id;
+            due = timer.Due;
+        }
+    }
+    return next;
+}
+
+void TTimerDriver::Fire(game::TTimerId id) {
+    auto& timer = Window.Timers[static_cast<int>(id)];
+    Window.Clock = timer.Due;
+    timer.Due += timer.Interval;
+    if (id == game::TTimerId::Timer1)
+        Game.Timer1Timer();
+    else
+        Game.Timer2Timer();
+}
+
+bool TTimerDriver::FireNext(std::int64_t until) {
+    const auto next = Next(until);
+    if (next) Fire(*next);
+    return next.has_value();
+}
+
+void TTimerDriver::Wait(std::int64_t ms) {
+    const std::int64_t until = Window.Clock + ms;
+    while (FireNext(until)) {
+    }
+    Window.Clock = until;
+}
+
+bool TTimerDriver::Run(std::int64_t limit) {
+    for (std::int64_t n = 0; n < limit; ++n)
+        if (!FireNext(std::numeric_limits<std::int64_t>::max())) return true;
+    return !Window.Timers[0].Enabled && !Window.Timers[1].Enabled;
+}
+
+}  // namespace headless

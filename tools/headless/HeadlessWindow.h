@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "RecordingCanvas.h"
+#include "game/Game.h"
+#include "game/Geometry.h"
+#include "game/Ports.h"
+
+namespace headless {
+
+// The main window without a window system: virtual timers on a virtual clock, recording
+// surfaces, and pictures read from the working directory like the game's.
+class THeadlessWindow : public game::IMainWindow {
+public:
+    THeadlessWindow();
+
+    std::unique_ptr<game::IPicture> NewPicture() override { return PictureFactory(); }
+    game::ICanvas& TableCanvas() override { return Table; }
+    game::ICanvas& StripCanvas(int player) override { return Strips[player]; }
+    void SetTimerEnabled(game::TTimerId timer, bool enabled) override;
+    bool TimerEnabled(game::TTimerId timer) const override;
+    std::string PlayerName(int player) const override { return Names[player]; }
+    void SetPlayerColor(int player, game::TColor color) override { Colors[player] = color; }
+    int ForcePosition() const override { return Force; }
+    void SetForceEnabled(bool enabled) override { ForceEnabled = enabled; }
+    void SetForceText(const std::string& text) override { ForceText = text; }
+    void ShowWinner(const std::string& text, bool headings) override;
+    void Close() override { Closed = true; }
+
+    struct TTimer {
+        int Interval;
+        bool Enabled = false;
+        std::int64_t Due = 0;  // ms of the next event while enabled
+        int Stops = 0;         // times it was switched from on to off
+    };
+    struct TWinner {
+        std::string Text;
+        bool Headings = false;
+        int Shown = 0;
+    };
+
+    std::function<std::unique_ptr<game::IPicture>()> PictureFactory;
+    TRecordingCanvas Table{game::TableWidth, game::TableHeight};
+    std::array<TRecordingCanvas, 2> Strips{TRecordingCanvas{337, 30}, TRecordingCanvas{337, 30}};
+    std::array<TTimer, 2> Timers{TTimer{game::Timer1Interval}, TTimer{game::Timer2Interval}};
+    std::int64_t Clock = 0;  // ms
+    std::array<std::string, 2> Names{"Player 1", "Player 2"};
+    std::array<game::TColor, 2> Colors{};
+    int Force = 2;
+    bool ForceEnabled = true;
+    std::string ForceText;
+    TWinner Winner;
+    bool Closed = false;
+};
+
+// Delivers the virtual timers' events to the game in time order, Timer1 first at equal times.
+class TTimerDriver {
+public:
+    TTimerDriver(THeadlessWindow& window, game::TGame& game) : Window(window), Game(game) {}
+
+    // The timer whose event comes next, if one is due at or before `until`.
+    std::optional<game::TTimerId> Next(std::int64_t until) const;
+    // Moves the clock to that timer's event and runs its handler. A picture error from the
+    // handler passes on.
+    void Fire(game::TTimerId timer);
+    // Next and Fire together; false when no event is due by `until`.
+    bool FireNext(std::int64_t until);
+    // Fires every event up to `until`, then sets the clock there.
+    void Wait(std::int64_t ms);
+    // Fires events until both timers are off, at most `limit` of them; false at the limit.
+    bool Run(std::int64_t limit = 1'000'000);
+
+private:
+    THeadlessWindow& Window;
+    game::TGame& Game;
+};
+
+}  // namespace headless

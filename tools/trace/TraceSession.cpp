@@ -1,0 +1,245 @@
+#include "TraceSession.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <map>
+#include <sstream>
+
+#include "Json.h"
+
+namespace trace {
+
+namespace {
+
+constexpr std::int64_t EventLimit = 1'000'000;
+
+template <typename T>
+bool Parse(const std::string& text, T& value) {
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    return result.ec == std::errc() && result.ptr == end;
+}
+
+// Splits "verb rest of line" at the first blank.
+std::pair<std::string, std::string> Split(const std::string& line) {
+    const auto blank = line.find(' ');
+    if (blank == std::string::npos) return {line, ""};
+    return {line.substr(0, blank), line.substr(blank + 1)};
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+bool KeyCode(const std::string& name, std::uint16_t& code) {
+    static const std::map<std::string, std::uint16_t> names{
+        {"space", game::VK_SPACE}, {"left", game::VK_LEFT}, {"right", game::VK_RIGHT},
+        {"up", game::VK_UP},       {"down", game::VK_DOWN}, {"escape", game::VK_ESCAPE}};
+    if (const auto it = names.find(name); it != names.end()) {
+        code = it->second;
+        return true;
+    }
+    return Parse(name, code);
+}
+
+const char* PhaseName(game::TGamePhase phase) {
+    switch (phase) {
+        case game::phAiming: return "aiming";
+        case game::phRolling: return "rolling";
+        case game::phGameOver: return "gameover";
+    }
+    return "unknown";
+}
+
+std::string Bool(bool value) { return value ? "true" : "false"; }
+
+std::string Point(double x, double y) { return "[" + JsonNumber(x) + "," + JsonNumber(y) + "]"; }
+
+}  // namespace
+
+TTraceSession::TTraceSession(std::ostream& out) : Out(out) { Game.Rng.Journal = &Draws; }
+
+void TTraceSession::Start() {
+    try {
+        Game.FormCreate();
+    } catch (const game::TPictureError& error) {
+        PrintError(error.what());
+    }
+}
+
+bool TTraceSession::Execute(const std::string& raw) {
+    std::string line = raw;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const auto first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line[first] == '#') return !Ended;
+    const auto [verb, rest] = Split(line.substr(first));
+    try {
+        Command(verb, rest);
+    } catch (const game::TPictureError& error) {
+        PrintError(error.what());
+    }
+    return !Ended;
+}
+
+void TTraceSession::Command(const std::string& verb, const std::string& rest) {
+    const auto args = Words(rest);
+    const auto bad = [&] { PrintError("bad command: " + verb + (rest.empty() ? "" : " " + rest)); };
+    if (verb == "restart" && args.empty()) {
+        Game.N4Click();
+    } else if (verb == "force" && args.size() == 1) {
+        int position;
+        if (!Parse(args[0], position)) return bad();
+        position = std::clamp(position, 2, 25);
+        if (position == Window.Force) return;
+        Window.Force = position;
+        Game.ForceChange();
+    } else if (verb == "key" && args.size() == 1) {
+        std::uint16_t code;
+        if (!KeyCode(args[0], code)) return bad();
+        Game.FormKeyDown(code);
+        if (Window.Closed) {
+            Out << "{\"event\":\"exit\"}\n";
+            Ended = true;
+        }
+    } else if (verb == "press" && args.size() == 2) {
+        int x, y;
+        if (!Parse(args[0], x) || !Parse(args[1], y)) return bad();
+        Game.tableMouseDown(x, y);
+    } else if ((verb == "friction" || verb == "restitution") && args.size() == 1) {
+        double value;
+        if (!Parse(args[0], value)) return bad();
+        (verb == "friction" ? Game.State.Friction : Game.State.Restitution) = value;
+    } else if (verb == "computer" && args.size() == 1 && (args[0] == "on" || args[0] == "off")) {
+        if (args[0] == "on")
+            Game.ChangeGameC();
+        else
+            Game.ChangeGameT();
+    } else if (verb == "name" && (rest.starts_with("1") || rest.starts_with("2")) &&
+               (rest.size() == 1 || rest[1] == ' ')) {
+        Window.Names[rest[0] - '1'] = rest.size() > 2 ? rest.substr(2) : "";
+    } else if (verb == "ball" && args.size() == 5) {
+        int i;
+        double x, y, vx, vy;
+        if (!Parse(args[0], i) || i < 1 || i > game::BallCount || !Parse(args[1], x) ||
+            !Parse(args[2], y) || !Parse(args[3], vx) || !Parse(args[4], vy))
+            return bad();
+        Game.State.Ball(i).SetPos(x, y);
+        Game.State.Ball(i).SetSpeed(vx, vy);
+    } else if (verb == "wait" && args.size() == 1) {
+        std::int64_t ms;
+        if (!Parse(args[0], ms) || ms < 0) return bad();
+        Wait(ms);
+    } else if (verb == "run" && args.empty()) {
+        Run();
+    } else if (verb == "state" && args.empty()) {
+        PrintState();
+    } else {
+        bad();
+    }
+}
+
+void TTraceSession::Fire(game::TTimerId timer) {
+    try {
+        if (timer == game::TTimerId::Timer1) {
+            const int stops = Window.Timers[0].Stops;
+            Driver.Fire(timer);
+            PrintTick();
+            if (Window.Timers[0].Stops != stops) PrintEnd();  // only the end of a shot stops it
+        } else {
+            const unsigned step = Game.State.AiStep;
+            Draws.clear();
+            Driver.Fire(timer);
+            Out << "{\"event\":\"ai\",\"t\":" << Window.Clock << ",\"step\":" << step
+                << ",\"draws\":[";
+            for (std::size_t k = 0; k < Draws.size(); ++k) Out << (k ? "," : "") << Draws[k];
+            Out << "]}\n";
+        }
+    } catch (const game::TPictureError& error) {
+        PrintError(error.what());
+    }
+}
+
+void TTraceSession::Wait(std::int64_t ms) {
+    const std::int64_t until = Window.Clock + ms;
+    while (const auto next = Driver.Next(until)) Fire(*next);
+    Window.Clock = until;
+}
+
+void TTraceSession::Run() {
+    for (std::int64_t n = 0; n < EventLimit; ++n) {
+        const auto next = Driver.Next(std::numeric_limits<std::int64_t>::max());
+        if (!next) return;
+        Fire(*next);
+    }
+    if (Window.Timers[0].Enabled || Window.Timers[1].Enabled) Out << "{\"event\":\"limit\"}\n";
+}
+
+std::string TTraceSession::Balls() const {
+    std::string out = "[";
+    for (int i = 1; i <= game::BallCount; ++i) {
+        const game::TBall& b = Game.State.Ball(i);
+        out += (i > 1 ? ",[" : "[") + JsonNumber(b.X()) + "," + JsonNumber(b.Y()) + "," +
+               JsonNumber(b.VX()) + "," + JsonNumber(b.VY()) + "]";
+    }
+    return out + "]";
+}
+
+void TTraceSession::PrintTick() {
+    Out << "{\"event\":\"tick\",\"t\":" << Window.Clock << ",\"balls\":" << Balls() << "}\n";
+}
+
+void TTraceSession::PrintEnd() {
+    const auto& s = Game.State;
+    Out << "{\"event\":\"end\",\"t\":" << Window.Clock << ",\"phase\":\"" << PhaseName(s.Phase)
+        << "\",\"player\":" << unsigned{s.CurrentPlayer} << ",\"score\":[" << unsigned{s.Score[0]}
+        << "," << unsigned{s.Score[1]} << "],\"winner\":";
+    if (s.Phase == game::phGameOver)
+        Out << "{\"text\":" << JsonString(Window.Winner.Text)
+            << ",\"headings\":" << Bool(Window.Winner.Headings) << "}";
+    else
+        Out << "null";
+    Out << "}\n";
+}
+
+void TTraceSession::PrintState() {
+    const auto& s = Game.State;
+    Out << "{\"event\":\"state\",\"phase\":\"" << PhaseName(s.Phase)
+        << "\",\"player\":" << unsigned{s.CurrentPlayer} << ",\"score\":[" << unsigned{s.Score[0]}
+        << "," << unsigned{s.Score[1]} << "],\"scoreAtShot\":" << unsigned{s.ScoreAtShot}
+        << ",\"cueBallLost\":[" << Bool(s.CueBallLost[0]) << "," << Bool(s.CueBallLost[1])
+        << "],\"shotForce\":" << s.ShotForce << ",\"prevForce\":" << s.PrevForce
+        << ",\"forcePosition\":" << Window.Force << ",\"friction\":" << JsonNumber(s.Friction)
+        << ",\"restitution\":" << JsonNumber(s.Restitution) << ",\"aiStep\":" << unsigned{s.AiStep}
+        << ",\"vsComputer\":" << Bool(s.VsComputer) << ",\"timer1\":" << Bool(Window.Timers[0].Enabled)
+        << ",\"timer2\":" << Bool(Window.Timers[1].Enabled) << ",\"ballRadius\":" << s.BallRadius
+        << ",\"balls\":" << Balls() << ",\"contact\":[";
+    bool first = true;
+    for (int i = 1; i <= game::BallCount; ++i)
+        for (int j = i + 1; j <= game::BallCount; ++j)
+            if (s.Contact(i, j)) {
+                Out << (first ? "" : ",") << "[" << i << "," << j << "]";
+                first = false;
+            }
+    Out << "],\"cue\":{\"points\":[";
+    for (std::size_t k = 0; k < s.Cue.Points.size(); ++k)
+        Out << (k ? "," : "") << Point(s.Cue.Points[k].X, s.Cue.Points[k].Y);
+    Out << "],\"dir\":" << Point(s.Cue.DirX(), s.Cue.DirY()) << "},\"names\":["
+        << JsonString(Window.Names[0]) << "," << JsonString(Window.Names[1]) << "],\"strips\":[";
+    for (int p = 0; p < 2; ++p) {
+        Out << (p ? ",[" : "[");
+        const auto& placements = Window.Strips[p].Placements;
+        for (std::size_t k = 0; k < placements.size(); ++k) Out << (k ? "," : "") << placements[k].X;
+        Out << "]";
+    }
+    Out << "]}\n";
+}
+
+void TTraceSession::PrintError(const std::string& message) {
+    Out << "{\"event\":\"error\",\"message\":" << JsonString(message) << "}\n";
+}
+
+}  // namespace trace
