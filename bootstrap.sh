@@ -1,0 +1,53 @@
+#!/bin/sh
+# Sets up a fresh Debian 12 machine for the game, then plays it or tests it.
+#   ./bootstrap.sh play   install what is missing, build, start the game
+#   ./bootstrap.sh test   install what is missing, build, run every test (also under ASan+UBSan)
+set -eu
+cd "$(dirname "$0")"
+
+PACKAGES="cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev"
+
+install_missing() {
+    missing=""
+    for package in $PACKAGES; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            missing="$missing $package"
+        fi
+    done
+    [ -z "$missing" ] && return 0
+    echo "Installing:$missing"
+    sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -q
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends $missing
+}
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+build() {  # build directory, then extra CMake options
+    dir=$1
+    shift
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$dir" -j "$jobs"
+}
+
+case "${1:-}" in
+play)
+    install_missing
+    build build -DBILLIARDS_TESTS=OFF
+    cd build/pictures
+    exec ../ui/billiards
+    ;;
+test)
+    install_missing
+    build build
+    ctest --test-dir build --output-on-failure -j "$jobs"
+    build build-sanitize -DBILLIARDS_SANITIZE=ON
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+        ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+    ;;
+*)
+    echo "usage: $0 play|test" >&2
+    exit 2
+    ;;
+esac
