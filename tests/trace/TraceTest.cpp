@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tools/trace/TraceSession.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs a script in a folder, as the tool runs from its working directory.
+std::string RunTrace(const std::string& script, const fs::path& folder = BILLIARDS_PICTURES_DIR) {
+    const fs::path here = fs::current_path();
+    fs::current_path(folder);
+    std::ostringstream out;
+    {
+        trace::TTraceSession session(out);
+        session.Start();
+        std::istringstream in(script);
+        for (std::string line; std::getline(in, line);)
+            if (!session.Execute(line)) break;
+    }
+    fs::current_path(here);
+    return out.str();
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Golden form of a trace: every line as it is, except runs of tick lines, which are summed up
+// by their count and a 64-bit FNV-1a hash of their bytes. Every bit still counts; the files
+// stay readable.
+std::string Golden(const std::string& output) {
+    std::istringstream in(output);
+    std::ostringstream golden;
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    int ticks = 0;
+    const auto flush = [&] {
+        if (ticks == 0) return;
+        char line[80];
+        std::snprintf(line, sizeof line, "# %d ticks, fnv1a %016llx\n", ticks,
+                      static_cast<unsigned long long>(hash));
+        golden << line;
+        hash = 0xcbf29ce484222325ULL;
+        ticks = 0;
+    };
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("{\"event\":\"tick\"")) {
+            for (const char c : line + "\n") hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+            ++ticks;
+            continue;
+        }
+        flush();
+        golden << line << "\n";
+    }
+    flush();
+    return golden.str();
+}
+
+class GoldenTraceTest : public ::testing::TestWithParam<std::string> {};
+
+// Whole shots pinned bit for bit. BILLIARDS_UPDATE_GOLDEN=1 writes the files anew.
+TEST_P(GoldenTraceTest, ReproducesTheGoldenTrace) {
+    const fs::path dir = fs::path(BILLIARDS_GOLDEN_DIR);
+    const std::string golden = Golden(RunTrace(ReadFile(dir / (GetParam() + ".trace"))));
+    const fs::path expected = dir / (GetParam() + ".golden");
+    if (std::getenv("BILLIARDS_UPDATE_GOLDEN")) {
+        std::ofstream(expected, std::ios::binary) << golden;
+        GTEST_SKIP() << "written " << expected;
+    }
+    EXPECT_EQ(golden, ReadFile(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, GoldenTraceTest,
+                         ::testing::Values("lone-ball", "break", "pot", "cue-ball-pot",
+                                           "computer-turn", "whole-game"));
+
+double FirstBallX(const std::string& stateLine) {
+    const auto at = stateLine.find("\"balls\":[[");
+    return std::strtod(stateLine.c_str() + at + 10, nullptr);
+}
+
+TEST(TraceToolTest, ALoneBallRestsAt239_32AndTheTwentiethTickEndsTheShot) {
+    const std::string out = RunTrace(ReadFile(fs::path(BILLIARDS_GOLDEN_DIR) / "lone-ball.trace"));
+    EXPECT_NE(out.find("{\"event\":\"end\",\"t\":500,\"phase\":\"aiming\""), std::string::npos) << out;
+    EXPECT_EQ(out.find("\"t\":525"), std::string::npos);
+    const std::string state = out.substr(out.rfind("{\"event\":\"state\""));
+    EXPECT_NEAR(FirstBallX(state), 239.32, 1e-9);
+}
+
+TEST(TraceToolTest, AnswersEveryCommandAsItsProtocolSays) {
+    const std::string out = RunTrace(
+        "# a comment\n\nforce 40\nforce 25\nstate\nfly away\nname 1 <b>\"Anna\"</b>\nball 12 0 0 0 0\n"
+        "computer on\nwait 1000\nstate\nkey escape\nstate\n");
+    std::istringstream lines(out);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_NE(line.find("\"shotForce\":25"), std::string::npos) << line;  // 40 is kept to 25
+    EXPECT_NE(line.find("\"forcePosition\":25"), std::string::npos);
+    std::getline(lines, line);
+    EXPECT_EQ(line, "{\"event\":\"error\",\"message\":\"bad command: fly away\"}");
+    std::getline(lines, line);
+    EXPECT_EQ(line, "{\"event\":\"error\",\"message\":\"bad command: ball 12 0 0 0 0\"}");
+    std::getline(lines, line);  // no timer runs: waiting delivers nothing
+    EXPECT_NE(line.find("\"names\":[\"<b>\\\"Anna\\\"</b>\",\"Player 2\"]"), std::string::npos) << line;
+    EXPECT_NE(line.find("\"vsComputer\":true"), std::string::npos);
+    std::getline(lines, line);
+    EXPECT_EQ(line, "{\"event\":\"exit\"}");
+    EXPECT_FALSE(std::getline(lines, line));  // nothing after the end
+}
+
+TEST(TraceToolTest, APictureThatCannotBeReadIsAnErrorAndTheGameGoesOn) {
+    const fs::path folder = fs::temp_directory_path() / "billiards-trace-missing";
+    fs::create_directories(folder);
+    for (const auto& entry : fs::directory_iterator(BILLIARDS_PICTURES_DIR))
+        fs::copy_file(entry.path(), folder / entry.path().filename(),
+                      fs::copy_options::overwrite_existing);
+    fs::remove(folder / "b3.bmp");
+    const std::string out = RunTrace("state\nkey space\nrun\n", folder);
+    const std::string expected = "{\"event\":\"error\",\"message\":\"Cannot open file \\\"" +
+                                 (folder / "b3.bmp").string() + "\\\". No such file or directory\"}";
+    EXPECT_EQ(out.substr(0, out.find('\n')), expected);
+    EXPECT_NE(out.find("{\"event\":\"end\""), std::string::npos);  // a shot can still be played
+    fs::remove_all(folder);
+}
+
+}  // namespace
