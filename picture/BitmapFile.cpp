@@ -11,6 +11,8 @@
 #include <stdexcept>
 
 #include "game/Ports.h"
+#include "picture/BitmapRefusal.h"
+#include "picture/RleDecoder.h"
 
 namespace picture {
 
@@ -27,24 +29,25 @@ constexpr std::uint32_t BiBitfields = 3;
 
 constexpr std::uint32_t PixelsPerMetre = 2835;  // 72 dots per inch
 
-[[noreturn]] void Invalid() { throw game::TPictureError("Bitmap image is not valid"); }
-
 using TBytes = std::span<const std::uint8_t>;
 
 // Every read is bounds-checked, so a short file can only ever be refused.
 std::uint16_t U16(TBytes bytes, std::size_t at) {
-    if (at > bytes.size() || bytes.size() - at < 2) Invalid();
+    if (at > bytes.size() || bytes.size() - at < 2) RefuseBitmap();
     return static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8));
 }
 
 std::uint32_t U32(TBytes bytes, std::size_t at) {
-    if (at > bytes.size() || bytes.size() - at < 4) Invalid();
-    return static_cast<std::uint32_t>(bytes[at]) | (static_cast<std::uint32_t>(bytes[at + 1]) << 8) |
+    if (at > bytes.size() || bytes.size() - at < 4) RefuseBitmap();
+    return static_cast<std::uint32_t>(bytes[at]) |
+           (static_cast<std::uint32_t>(bytes[at + 1]) << 8) |
            (static_cast<std::uint32_t>(bytes[at + 2]) << 16) |
            (static_cast<std::uint32_t>(bytes[at + 3]) << 24);
 }
 
-std::int32_t I32(TBytes bytes, std::size_t at) { return static_cast<std::int32_t>(U32(bytes, at)); }
+std::int32_t I32(TBytes bytes, std::size_t at) {
+    return static_cast<std::int32_t>(U32(bytes, at));
+}
 
 std::uint32_t Rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) {
     return (r << 16) | (g << 8) | b;
@@ -112,10 +115,10 @@ std::array<TChannel, 3> CheckedChannels(const std::array<std::uint32_t, 3>& mask
     std::array<TChannel, 3> channels{};
     for (std::size_t i = 0; i < masks.size(); ++i) {
         const std::uint32_t mask = masks[i];
-        if (mask == 0 || (mask & seen) != 0) Invalid();
-        if (bitCount == 16 && mask > 0xFFFFu) Invalid();
+        if (mask == 0 || (mask & seen) != 0) RefuseBitmap();
+        if (bitCount == 16 && mask > 0xFFFFu) RefuseBitmap();
         const std::uint32_t run = mask >> std::countr_zero(mask);
-        if ((run & (run + 1)) != 0) Invalid();
+        if ((run & (run + 1)) != 0) RefuseBitmap();
         seen |= mask;
         channels[i] = TChannel::FromMask(mask);
     }
@@ -133,11 +136,11 @@ std::array<std::uint32_t, 3> Masks(TBytes bytes, const TLayout& layout) {
 }
 
 TLayout ReadLayout(TBytes bytes) {
-    if (bytes.size() < FileHeaderSize + 4 || bytes[0] != 'B' || bytes[1] != 'M') Invalid();
+    if (bytes.size() < FileHeaderSize + 4 || bytes[0] != 'B' || bytes[1] != 'M') RefuseBitmap();
     const std::uint32_t pixelOffset = U32(bytes, 10);
     const std::uint32_t headerSize = U32(bytes, FileHeaderSize);
-    if (!IsSupportedHeaderSize(headerSize)) Invalid();
-    if (bytes.size() < FileHeaderSize + headerSize) Invalid();
+    if (!IsSupportedHeaderSize(headerSize)) RefuseBitmap();
+    if (bytes.size() < FileHeaderSize + headerSize) RefuseBitmap();
 
     TLayout layout;
     std::int64_t width = 0;
@@ -149,7 +152,8 @@ TLayout ReadLayout(TBytes bytes) {
         planes = U16(bytes, 22);
         layout.BitCount = U16(bytes, 24);
         layout.PaletteEntrySize = 3;
-        if (layout.BitCount == 16 || layout.BitCount == 32) Invalid();  // not in the core format
+        if (layout.BitCount == 16 || layout.BitCount == 32)
+            RefuseBitmap();  // not in the core format
     } else {
         width = I32(bytes, 18);
         height = I32(bytes, 22);
@@ -163,21 +167,21 @@ TLayout ReadLayout(TBytes bytes) {
             height = -height;  // in 64 bits, so INT32_MIN cannot overflow
         }
     }
-    if (planes != 1) Invalid();
+    if (planes != 1) RefuseBitmap();
     if (width <= 0 || height <= 0 || width > MaxBitmapSide || height > MaxBitmapSide ||
         width * height > MaxBitmapPixels) {
-        Invalid();
+        RefuseBitmap();
     }
     layout.Width = static_cast<int>(width);
     layout.Height = static_cast<int>(height);
-    if (!IsSupportedFormat(layout.BitCount, layout.Compression, layout.TopDown)) Invalid();
+    if (!IsSupportedFormat(layout.BitCount, layout.Compression, layout.TopDown)) RefuseBitmap();
 
     layout.PaletteOffset = FileHeaderSize + headerSize;
     if (headerSize == InfoHeaderSize && layout.Compression == BiBitfields) {
         layout.PaletteOffset += 12;
     }
     // The pixels may start later than the headers (a gap is legal) but never inside them.
-    if (pixelOffset < layout.PaletteOffset || pixelOffset > bytes.size()) Invalid();
+    if (pixelOffset < layout.PaletteOffset || pixelOffset > bytes.size()) RefuseBitmap();
     layout.PixelOffset = pixelOffset;
     if (layout.BitCount == 16 || layout.BitCount == 32) {
         layout.Channels = CheckedChannels(Masks(bytes, layout), layout.BitCount);
@@ -188,13 +192,12 @@ TLayout ReadLayout(TBytes bytes) {
 std::vector<std::uint32_t> ReadPalette(TBytes bytes, const TLayout& layout) {
     if (layout.BitCount > 8) return {};
     const std::size_t maxColors = std::size_t{1} << layout.BitCount;
-    const std::size_t room =
-        (layout.PixelOffset - layout.PaletteOffset) / layout.PaletteEntrySize;
-    if (layout.ColorsUsed > maxColors) Invalid();
+    const std::size_t room = (layout.PixelOffset - layout.PaletteOffset) / layout.PaletteEntrySize;
+    if (layout.ColorsUsed > maxColors) RefuseBitmap();
     // Without a count the palette is full size, unless the pixels start before its end.
     const std::size_t count =
         layout.ColorsUsed != 0 ? layout.ColorsUsed : std::min(maxColors, room);
-    if (count == 0 || count > room) Invalid();
+    if (count == 0 || count > room) RefuseBitmap();
 
     std::vector<std::uint32_t> palette(count);
     for (std::size_t i = 0; i < count; ++i) {
@@ -204,11 +207,6 @@ std::vector<std::uint32_t> ReadPalette(TBytes bytes, const TLayout& layout) {
     return palette;
 }
 
-std::uint32_t PaletteColor(const std::vector<std::uint32_t>& palette, std::uint32_t index) {
-    if (index >= palette.size()) Invalid();
-    return palette[index];
-}
-
 void DecodeRow(TBytes row, const TLayout& layout, const std::vector<std::uint32_t>& palette,
                std::uint32_t* out) {
     const int bits = layout.BitCount;
@@ -216,20 +214,19 @@ void DecodeRow(TBytes row, const TLayout& layout, const std::vector<std::uint32_
         const auto ux = static_cast<std::size_t>(x);
         switch (bits) {
             case 1:
-                out[x] = PaletteColor(palette, (row[ux / 8] >> (7 - ux % 8)) & 1u);
+                out[x] = PaletteEntry(palette, (row[ux / 8] >> (7 - ux % 8)) & 1u);
                 break;
             case 4:
-                out[x] = PaletteColor(palette, (row[ux / 2] >> (ux % 2 == 0 ? 4 : 0)) & 0xFu);
+                out[x] = PaletteEntry(palette, (row[ux / 2] >> (ux % 2 == 0 ? 4 : 0)) & 0xFu);
                 break;
             case 8:
-                out[x] = PaletteColor(palette, row[ux]);
+                out[x] = PaletteEntry(palette, row[ux]);
                 break;
             case 24:
                 out[x] = Rgb(row[ux * 3 + 2], row[ux * 3 + 1], row[ux * 3]);
                 break;
             default: {
-                const std::uint32_t value =
-                    bits == 16 ? U16(row, ux * 2) : U32(row, ux * 4);
+                const std::uint32_t value = bits == 16 ? U16(row, ux * 2) : U32(row, ux * 4);
                 const auto& c = layout.Channels;
                 out[x] = Rgb(c[0].Extract(value), c[1].Extract(value), c[2].Extract(value));
             }
@@ -237,22 +234,17 @@ void DecodeRow(TBytes row, const TLayout& layout, const std::vector<std::uint32_
     }
 }
 
-TBitmap NewBitmap(const TLayout& layout) {
-    TBitmap bitmap;
-    bitmap.Width = layout.Width;
-    bitmap.Height = layout.Height;
-    bitmap.Pixels.assign(static_cast<std::size_t>(layout.Width) * layout.Height, 0);
-    return bitmap;
-}
-
 TBitmap DecodeUncompressed(TBytes bytes, const TLayout& layout,
                            const std::vector<std::uint32_t>& palette) {
     const std::uint64_t rowSize =
         (static_cast<std::uint64_t>(layout.Width) * layout.BitCount + 31) / 32 * 4;
     // Checked before allocating: the file must hold every row it claims.
-    if (bytes.size() - layout.PixelOffset < rowSize * layout.Height) Invalid();
+    if (bytes.size() - layout.PixelOffset < rowSize * layout.Height) RefuseBitmap();
 
-    TBitmap bitmap = NewBitmap(layout);
+    TBitmap bitmap;
+    bitmap.Width = layout.Width;
+    bitmap.Height = layout.Height;
+    bitmap.Pixels.assign(static_cast<std::size_t>(layout.Width) * layout.Height, 0);
     for (int r = 0; r < layout.Height; ++r) {
         const int y = layout.TopDown ? r : layout.Height - 1 - r;
         const TBytes row = bytes.subspan(layout.PixelOffset + r * rowSize, rowSize);
@@ -262,87 +254,19 @@ TBitmap DecodeUncompressed(TBytes bytes, const TLayout& layout,
     return bitmap;
 }
 
-// Run-length data, rows bottom-up. Pixels that the data skips stay black.
-class TRleDecoder {
-public:
-    TRleDecoder(TBytes data, const TLayout& layout, const std::vector<std::uint32_t>& palette)
-        : Data(data), Palette(palette), Bitmap(NewBitmap(layout)), Nibbles(layout.BitCount == 4) {}
-
-    TBitmap Decode() {
-        while (true) {
-            if (Pos + 2 > Data.size()) {
-                // Data may end without its end marker only once every row is complete.
-                if (Y >= Bitmap.Height) return std::move(Bitmap);
-                Invalid();
-            }
-            const std::uint8_t count = Data[Pos];
-            const std::uint8_t value = Data[Pos + 1];
-            Pos += 2;
-            if (count > 0) {
-                for (int i = 0; i < count; ++i) {
-                    Put(Nibbles ? (i % 2 == 0 ? value >> 4 : value & 0xF) : value);
-                }
-            } else if (value == 0) {
-                X = 0;
-                ++Y;
-            } else if (value == 1) {
-                return std::move(Bitmap);
-            } else if (value == 2) {
-                Delta();
-            } else {
-                Absolute(value);
-            }
-        }
-    }
-
-private:
-    void Delta() {
-        if (Pos + 2 > Data.size()) Invalid();
-        X += Data[Pos];
-        Y += Data[Pos + 1];
-        Pos += 2;
-        if (X > Bitmap.Width || Y >= Bitmap.Height) Invalid();
-    }
-
-    // Literal pixels, padded to a 16-bit boundary.
-    void Absolute(int count) {
-        const auto size = static_cast<std::size_t>(Nibbles ? (count + 1) / 2 : count);
-        if (Data.size() - Pos < size) Invalid();
-        for (int i = 0; i < count; ++i) {
-            const std::uint8_t byte = Data[Pos + (Nibbles ? i / 2 : i)];
-            Put(Nibbles ? (i % 2 == 0 ? byte >> 4 : byte & 0xF) : byte);
-        }
-        Pos += size + size % 2;
-    }
-
-    void Put(std::uint32_t index) {
-        if (X >= Bitmap.Width || Y >= Bitmap.Height) Invalid();
-        const std::size_t row = static_cast<std::size_t>(Bitmap.Height - 1 - Y);
-        Bitmap.Pixels[row * Bitmap.Width + X] = PaletteColor(Palette, index);
-        ++X;
-    }
-
-    TBytes Data;
-    const std::vector<std::uint32_t>& Palette;
-    TBitmap Bitmap;
-    bool Nibbles;
-    std::size_t Pos = 0;
-    int X = 0;
-    int Y = 0;
-};
-
 TBitmap DecodeRle(TBytes bytes, const TLayout& layout, const std::vector<std::uint32_t>& palette) {
     TBytes data = bytes.subspan(layout.PixelOffset);
     if (layout.ImageSize != 0) {
-        if (layout.ImageSize > data.size()) Invalid();
+        if (layout.ImageSize > data.size()) RefuseBitmap();
         data = data.first(layout.ImageSize);
     }
-    return TRleDecoder(data, layout, palette).Decode();
+    return TRleDecoder(data, layout.Width, layout.Height, layout.BitCount == 4, palette).Decode();
 }
 
 std::string AbsolutePath(const std::string& fileName) {
     std::error_code error;
-    const std::filesystem::path path = std::filesystem::absolute(fileName, error);
+    std::filesystem::path path = std::filesystem::absolute(fileName, error);
+    if (error) path = std::filesystem::current_path(error) / fileName;  // an empty name
     return error ? fileName : path.string();
 }
 
@@ -383,7 +307,7 @@ TBitmap ReadBitmapFile(const std::string& fileName) {
     const auto status = std::filesystem::status(fileName, statusError);
     if (!statusError && (status.type() == std::filesystem::file_type::fifo ||
                          status.type() == std::filesystem::file_type::socket)) {
-        Invalid();
+        RefuseBitmap();
     }
 
     errno = 0;
@@ -392,7 +316,7 @@ TBitmap ReadBitmapFile(const std::string& fileName) {
     if (!file) CannotOpen(fileName, errno);
     std::error_code sizeError;
     const std::uintmax_t size = std::filesystem::file_size(fileName, sizeError);
-    if (!sizeError && size > MaxBitmapFileSize) Invalid();
+    if (!sizeError && size > MaxBitmapFileSize) RefuseBitmap();
 
     std::vector<std::uint8_t> bytes;
     if (!sizeError) bytes.reserve(size);
@@ -405,7 +329,7 @@ TBitmap ReadBitmapFile(const std::string& fileName) {
         if (got < chunk.size()) break;
     }
     if (std::ferror(file.get())) CannotOpen(fileName, errno);
-    if (bytes.size() > MaxBitmapFileSize) Invalid();
+    if (bytes.size() > MaxBitmapFileSize) RefuseBitmap();
     return DecodeBitmap(bytes);
 }
 

@@ -13,11 +13,17 @@ struct TRgb {
     double B = 0;
 };
 
-inline TRgb operator+(TRgb a, TRgb b) { return {a.R + b.R, a.G + b.G, a.B + b.B}; }
-inline TRgb operator*(TRgb c, double k) { return {c.R * k, c.G * k, c.B * k}; }
+inline TRgb operator+(TRgb a, TRgb b) {
+    return {a.R + b.R, a.G + b.G, a.B + b.B};
+}
+inline TRgb operator*(TRgb c, double k) {
+    return {c.R * k, c.G * k, c.B * k};
+}
 
 // t = 0 gives a, t = 1 gives b.
-inline TRgb Mix(TRgb a, TRgb b, double t) { return a * (1 - t) + b * t; }
+inline TRgb Mix(TRgb a, TRgb b, double t) {
+    return a * (1 - t) + b * t;
+}
 
 inline std::uint32_t ToPixel(TRgb c) {
     const auto channel = [](double v) {
@@ -26,7 +32,9 @@ inline std::uint32_t ToPixel(TRgb c) {
     return (channel(c.R) << 16) | (channel(c.G) << 8) | channel(c.B);
 }
 
-inline double Clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
+inline double Clamp01(double v) {
+    return std::clamp(v, 0.0, 1.0);
+}
 
 inline double SmoothStep(double edge0, double edge1, double v) {
     const double t = Clamp01((v - edge0) / (edge1 - edge0));

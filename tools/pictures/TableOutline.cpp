@@ -30,21 +30,22 @@ struct TGraph {
     }
 };
 
-double SegmentDistance(game::TPointD p, game::TPointD a, game::TPointD b) {
-    const double dx = b.X - a.X;
-    const double dy = b.Y - a.Y;
-    const double length2 = dx * dx + dy * dy;
-    double t = length2 > 0 ? ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / length2 : 0;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(p.X - (a.X + t * dx), p.Y - (a.Y + t * dy));
-}
-
 }  // namespace
 
 TTableOutline::TTableOutline() {
     TGraph graph;
     for (const auto& row : game::CushionRows) {
         graph.Link(graph.Add(row.X, row.Y), graph.Add(row.X + row.DX, row.Y + row.DY));
+    }
+    for (const auto& row : game::CushionRows) {
+        const game::TPointD a{static_cast<double>(row.X), static_cast<double>(row.Y)};
+        const game::TPointD b{a.X + row.DX, a.Y + row.DY};
+        const int end = graph.Add(b.X, b.Y);
+        if (graph.Links[graph.Add(a.X, a.Y)].size() == 1) {
+            Cushions.push_back({b, a, true});  // keep the loose end last
+        } else {
+            Cushions.push_back({a, b, graph.Links[end].size() == 1});
+        }
     }
     // Each pocket joins the two loose jaw ends nearest to it.
     for (const auto& pocket : game::Pockets) {
@@ -54,8 +55,8 @@ TTableOutline::TTableOutline() {
             double bestDistance = std::numeric_limits<double>::infinity();
             for (std::size_t i = 0; i < graph.Points.size(); ++i) {
                 if (graph.Links[i].size() != 1 || static_cast<int>(i) == centre) continue;
-                const double d = std::hypot(graph.Points[i].X - pocket.X,
-                                            graph.Points[i].Y - pocket.Y);
+                const double d =
+                    std::hypot(graph.Points[i].X - pocket.X, graph.Points[i].Y - pocket.Y);
                 if (d < bestDistance) {
                     bestDistance = d;
                     best = static_cast<int>(i);
@@ -72,8 +73,8 @@ TTableOutline::TTableOutline() {
     int current = 0;
     do {
         Points.push_back(graph.Points[current]);
-        const int next = graph.Links[current][0] != previous ? graph.Links[current][0]
-                                                             : graph.Links[current][1];
+        const int next =
+            graph.Links[current][0] != previous ? graph.Links[current][0] : graph.Links[current][1];
         previous = current;
         current = next;
     } while (current != 0 && Points.size() <= graph.Points.size());
@@ -94,12 +95,25 @@ bool TTableOutline::Contains(double x, double y) const {
     return inside;
 }
 
-double TTableOutline::SignedDistance(double x, double y) const {
+double TTableOutline::CushionDistance(double x, double y, double beyond) const {
     double nearest = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0, j = Points.size() - 1; i < Points.size(); j = i++) {
-        nearest = std::min(nearest, SegmentDistance({x, y}, Points[j], Points[i]));
+    for (const auto& cushion : Cushions) {
+        const double dx = cushion.B.X - cushion.A.X;
+        const double dy = cushion.B.Y - cushion.A.Y;
+        const double length = std::hypot(dx, dy);
+        const double along = ((x - cushion.A.X) * dx + (y - cushion.A.Y) * dy) / length;
+        double d = 0;
+        if (cushion.LooseB && along > length) {
+            const double across =
+                std::abs((x - cushion.A.X) * dy - (y - cushion.A.Y) * dx) / length;
+            d = std::max(across, beyond + along - length);
+        } else {
+            const double t = std::clamp(along / length, 0.0, 1.0);
+            d = std::hypot(x - (cushion.A.X + t * dx), y - (cushion.A.Y + t * dy));
+        }
+        nearest = std::min(nearest, d);
     }
-    return Contains(x, y) ? -nearest : nearest;
+    return nearest;
 }
 
 }  // namespace art

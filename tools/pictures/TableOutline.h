@@ -13,13 +13,19 @@ public:
     TTableOutline();
 
     const std::vector<game::TPointD>& Vertices() const { return Points; }
-    // Distance to the outline, negative inside.
-    double SignedDistance(double x, double y) const;
+    bool Contains(double x, double y) const;
+    // Distance to the nearest cushion line. Past a jaw's loose end the jaw counts as `beyond`
+    // further away than its own distance, so the rubber there ends square, not rounded.
+    double CushionDistance(double x, double y, double beyond) const;
 
 private:
-    bool Contains(double x, double y) const;
+    struct TCushion {
+        game::TPointD A, B;
+        bool LooseB = false;
+    };
 
     std::vector<game::TPointD> Points;
+    std::vector<TCushion> Cushions;
 };
 
 }  // namespace art

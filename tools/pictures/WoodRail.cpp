@@ -9,8 +9,8 @@ namespace art {
 
 namespace {
 
-constexpr TRgb LightWood{160, 92, 46};
-constexpr TRgb DarkWood{96, 48, 22};
+constexpr TRgb LightWood{152, 82, 38};
+constexpr TRgb DarkWood{80, 36, 15};
 constexpr TRgb Sheen{255, 226, 190};
 
 }  // namespace
@@ -30,7 +30,8 @@ TRgb TWoodRail::Grain(int board, double along, double across) const {
 TRgb TWoodRail::At(double x, double y, double inner) const {
     // The nearest picture edge tells which board the pixel is on.
     std::array<double, 4> edges{y, Height - 1 - y, x, Width - 1 - x};
-    const int board = static_cast<int>(std::min_element(edges.begin(), edges.end()) - edges.begin());
+    const int board =
+        static_cast<int>(std::min_element(edges.begin(), edges.end()) - edges.begin());
     const double across = edges[board];
     const double along = board < 2 ? x : y;
     TRgb color = Grain(board, along, across);
@@ -42,8 +43,10 @@ TRgb TWoodRail::At(double x, double y, double inner) const {
     color = Mix(color, Sheen, 0.16 * std::pow(crown, 10.0));
 
     // Bevel at the outer edge, and the shadow where the rail meets the cushion.
-    if (across < 1.5) color = color * 0.55;
-    else if (across < 3.0) color = Mix(color, Sheen, 0.12);
+    if (across < 1.5)
+        color = color * 0.55;
+    else if (across < 3.0)
+        color = Mix(color, Sheen, 0.12);
     color = color * (0.45 + 0.55 * SmoothStep(0.0, 2.5, inner));
 
     // The dark seam of the mitre joint.

@@ -1,0 +1,13 @@
+# Paints the pictures again into OUTPUT and compares them byte for byte with EXPECTED.
+file(REMOVE_RECURSE ${OUTPUT})
+execute_process(COMMAND ${PAINTER} ${OUTPUT} RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "The painter failed: ${result}")
+endif()
+foreach(name table.bmp b1.bmp b2.bmp b3.bmp b4.bmp b5.bmp b6.bmp)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${EXPECTED}/${name} ${OUTPUT}/${name}
+                  RESULT_VARIABLE different)
+  if(NOT different EQUAL 0)
+    message(FATAL_ERROR "${name} differs when painted again")
+  endif()
+endforeach()

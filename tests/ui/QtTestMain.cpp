@@ -1,0 +1,16 @@
+// Widget tests run without a screen, from the folder that holds the game's pictures.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <filesystem>
+
+#include "ui/Fonts.h"
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ui::MapFonts();
+    std::filesystem::current_path(BILLIARDS_PICTURES_DIR);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

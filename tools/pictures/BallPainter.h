@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Rgb.h"
+#include "picture/Bitmap.h"
+
+namespace art {
+
+// Paints one ball sprite: a shaded disk on a key colour that the game makes transparent.
+class TBallPainter {
+public:
+    static constexpr int Size = 25;
+    static constexpr double Radius = 12;
+    static constexpr std::uint32_t KeyColor = 0xFF00FF;
+
+    explicit TBallPainter(TRgb color) : Color(color) {}
+    picture::TBitmap Paint() const;
+
+private:
+    TRgb Shade(double dx, double dy) const;
+
+    TRgb Color;
+};
+
+}  // namespace art

@@ -1,0 +1,61 @@
+#include "Congratulations.h"
+
+#include <QColor>
+#include <QPalette>
+
+#include "ErrorBox.h"
+#include "Fonts.h"
+
+namespace ui {
+
+TForm5* Form5 = nullptr;
+
+namespace {
+const QColor Red(255, 0, 0);
+const QColor Yellow(255, 255, 0);
+
+// A red line of the window, its text drawn from the top as the window was laid out.
+TStaticLabel* RedLine(const QString& text, int left, int top, int width, int height,
+                      const QFont& font, QWidget* parent) {
+    auto* label = new TStaticLabel(text, parent);
+    label->setGeometry(left, top, width, height);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Red);
+    label->setPalette(palette);
+    return label;
+}
+}  // namespace
+
+TForm5::TForm5(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+    setWindowTitle("Поздравления");
+    setFont(MakeFont(SansSerif, 11));
+    setFixedSize(269, 214);
+    move(322, 180);
+    // The main window's closing alone ends the program, whatever dialog is still shown.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    Label1 = RedLine("Победил игрок", 24, 24, 233, 41, MakeFont(TimesNewRoman, 35, fsUnderline),
+                     this);
+    Label3 = RedLine("", 24, 72, 217, 33,
+                     MakeFont(TimesNewRoman, 21, fsBold | fsItalic | fsUnderline), this);
+    Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label2 = RedLine("Поздравляю !!!", 24, 112, 233, 49, MakeFont(TimesNewRoman, 35, fsItalic),
+                     this);
+
+    Button1 = new QPushButton("OK", this);
+    Button1->setGeometry(80, 176, 105, 25);
+    Button1->setFont(MakeFont(TempusSans, 24, fsBold));
+    // The palette is enough for most styles; the style sheet covers those that ignore it.
+    QPalette palette = Button1->palette();
+    palette.setColor(QPalette::ButtonText, Yellow);
+    Button1->setPalette(palette);
+    Button1->setStyleSheet("color: yellow;");
+    connect(Button1, &QPushButton::clicked, this, [this] { Guard([this] { Button1Click(); }); });
+    Button1->setFocus();
+}
+
+void TForm5::Button1Click() { hide(); }
+
+}  // namespace ui

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPushButton>
+#include <QWidget>
+
+#include "StaticLabel.h"
+
+namespace ui {
+
+// The winner window, borderless: the headings around the winner's name, or the name alone
+// for a draw. The main window fills it; OK hides it.
+class TForm5 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm5(QWidget* parent = nullptr);
+
+    TStaticLabel* Label1;
+    TStaticLabel* Label3;
+    TStaticLabel* Label2;
+    QPushButton* Button1;
+
+    void Button1Click();
+};
+
+extern TForm5* Form5;
+
+}  // namespace ui

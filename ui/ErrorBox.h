@@ -1,0 +1,30 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string>
+
+namespace ui {
+
+// The application's default error handler: a failure from a picture or a dialog text stops the
+// handler that met it, is shown in an error box, and the program goes on. No exception ever
+// crosses Qt's event loop.
+using TErrorReporter = std::function<void(const std::string& message)>;
+
+// Shows a modal error box with the message as plain text. Tests replace it.
+void SetErrorReporter(TErrorReporter reporter);
+void ShowError(const std::string& message);
+
+// Runs an event handler; a failure in it goes to the error box.
+template <typename F>
+void Guard(F&& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowError(error.what());
+    } catch (...) {
+        ShowError("Unknown error");
+    }
+}
+
+}  // namespace ui

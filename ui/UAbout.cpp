@@ -1,0 +1,55 @@
+#include "UAbout.h"
+
+#include "ErrorBox.h"
+#include "Fonts.h"
+
+namespace ui {
+
+TForm4* Form4 = nullptr;
+
+namespace {
+// A credit line as wide as its text, its top-left corner where it is placed.
+TStaticLabel* CreditLine(const QString& text, int left, int top, QWidget* parent) {
+    auto* label = new TStaticLabel(text, parent);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+}  // namespace
+
+TForm4::TForm4(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setWindowTitle("О программе");
+    setFont(MakeFont(SansSerif, 11));
+    setFixedSize(272, 125);
+    move(86, 124);
+    // The main window's closing alone ends the program, whatever dialog is still shown.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    Label1 = new TStaticLabel("Бильярд", this);
+    Label1->setGeometry(48, 0, 193, 33);
+    Label1->setFont(MakeFont(TimesNewRoman, 24));
+    Label1->setAlignment(Qt::AlignCenter);
+
+    Label4 = CreditLine("Версия", 24, 40, this);
+    Label5 = CreditLine("1.0", 240, 40, this);
+    Label2 = CreditLine("Игра для одного или двух игроков", 64, 56, this);
+    Label3 = CreditLine("2026", 64, 73, this);
+
+    BitBtn1 = new QPushButton("OK", this);
+    BitBtn1->setGeometry(104, 96, 65, 25);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { Guard([this] { BitBtn1Click(); }); });
+    BitBtn1->setFocus();
+}
+
+void TForm4::BitBtn1Click() { hide(); }
+
+void TForm4::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        BitBtn1Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace ui

@@ -1,0 +1,69 @@
+#include "UPlayers.h"
+
+#include "ErrorBox.h"
+#include "Fonts.h"
+#include "UPool1.h"
+
+namespace ui {
+
+TForm3* Form3 = nullptr;
+
+namespace {
+// Far above QLineEdit's default, so a long name pasted in is taken whole.
+constexpr int MaxNameLength = 1'000'000;
+}  // namespace
+
+TForm3::TForm3(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint) {
+    setWindowTitle("Настройки игроков");
+    setFont(MakeFont(SansSerif, 11));
+    setFixedSize(302, 160);
+    move(275, 155);
+    // The main window's closing alone ends the program, whatever dialog is still shown.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    Label1 = new TStaticLabel("Игрок 1", this);
+    Label1->setGeometry(24, 16, 81, 33);
+    Label1->setFont(MakeFont(TimesNewRoman, 21, fsItalic));
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Label2 = new TStaticLabel("Игрок 2", this);
+    Label2->setGeometry(24, 56, 81, 33);
+    Label2->setFont(MakeFont(TimesNewRoman, 21, fsItalic));
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Edit1 = new QLineEdit("Player1", this);
+    Edit1->setGeometry(120, 16, 153, 28);
+    Edit1->setFont(MakeFont(SansSerif, 16, fsBold));
+    Edit1->setMaxLength(MaxNameLength);
+
+    Edit2 = new QLineEdit("Player2", this);
+    Edit2->setGeometry(120, 56, 153, 28);
+    Edit2->setFont(MakeFont(SansSerif, 16, fsBold));
+    Edit2->setMaxLength(MaxNameLength);
+
+    CompGame = new QCheckBox("Игра с компьютером", this);
+    CompGame->setGeometry(24, 104, 177, 17);
+
+    BitBtn1 = new QPushButton("Подтвердить", this);
+    BitBtn1->setGeometry(16, 128, 113, 25);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { Guard([this] { BitBtn1Click(); }); });
+
+    setTabOrder(BitBtn1, Edit1);
+    setTabOrder(Edit1, Edit2);
+    setTabOrder(Edit2, CompGame);
+    BitBtn1->setFocus();
+}
+
+void TForm3::BitBtn1Click() {
+    Form1->Change_names();
+    if (CompGame->isChecked()) {
+        Form1->ChangeGameC();
+    } else {
+        Form1->ChangeGameT();
+    }
+    hide();
+}
+
+}  // namespace ui

@@ -1,0 +1,287 @@
+#include "UPool1.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPainter>
+
+#include "Congratulations.h"
+#include "ErrorBox.h"
+#include "FloatText.h"
+#include "Fonts.h"
+#include "Settings.h"
+#include "UAbout.h"
+#include "UPlayers.h"
+#include "game/Geometry.h"
+#include "view/QtPicture.h"
+
+namespace ui {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr int ClientWidth = 909;
+constexpr int ClientHeight = 638;
+constexpr int P1MaxHeight = 48;  // down to player 2's row
+constexpr int P2MaxHeight = 38;  // down to the window's edge
+
+// The game speaks virtual-key codes; Qt's codes for letters and digits are the same.
+int VirtualKey(int qtKey) {
+    switch (qtKey) {
+        case Qt::Key_Escape: return game::VK_ESCAPE;
+        case Qt::Key_Space: return game::VK_SPACE;
+        case Qt::Key_Left: return game::VK_LEFT;
+        case Qt::Key_Up: return game::VK_UP;
+        case Qt::Key_Right: return game::VK_RIGHT;
+        case Qt::Key_Down: return game::VK_DOWN;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return game::VK_RETURN;
+        default: break;
+    }
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
+        return qtKey;
+    return 0;
+}
+
+void SetTextColor(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
+// The program's icon: a cue ball on the cloth, in a few flat colours.
+QIcon MakeIcon() {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(QColor(0, 128, 0));
+    QPainter painter(&pixmap);
+    painter.setPen(QColor(128, 0, 0));
+    painter.setBrush(QColor(128, 0, 0));
+    painter.drawRect(0, 0, 31, 3);
+    painter.drawRect(0, 28, 31, 3);
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(8, 8, 16, 16);
+    painter.setBrush(Qt::red);
+    painter.drawEllipse(20, 4, 8, 8);
+    return QIcon(pixmap);
+}
+
+TStaticLabel* MakeLabel(QWidget* parent, const QString& text, QRect geometry, const QFont& font,
+                        const QColor& color, bool wordWrap) {
+    auto* label = new TStaticLabel(text, parent);
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(wordWrap);
+    SetTextColor(label, color);
+    return label;
+}
+
+// A name label widens up to the scoreboard strip before it wraps, and a wrapped name grows
+// downwards as far as the window allows, so that a usual name is seen whole.
+void SetName(QLabel* label, const QString& name, int maxHeight) {
+    constexpr int MinWidth = 67, MaxWidth = 130, MinHeight = 24;
+    label->setText(name);
+    const int width =
+        std::clamp(label->fontMetrics().horizontalAdvance(name) + 2, MinWidth, MaxWidth);
+    label->setFixedWidth(width);
+    label->setFixedHeight(std::clamp(label->heightForWidth(width), MinHeight, maxHeight));
+}
+
+}  // namespace
+
+TForceBar::TForceBar(QWidget* parent) : QSlider(Qt::Vertical, parent) {}
+
+void TForceBar::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        emit KeyDown(game::VK_RETURN);
+    else
+        QSlider::keyPressEvent(event);
+    event->accept();  // what the track bar holds never reaches the window's own keys
+}
+
+void ShowWindow(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+TForm1::TForm1() : QMainWindow(nullptr) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QString::fromUtf8("Бильярд"));
+    setWindowIcon(MakeIcon());
+    setFont(MakeFont(SansSerif, 11));
+    BuildControls();
+    BuildMenu();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(246, 62);
+    Guard([this] { FormCreate(); });
+}
+
+void TForm1::BuildControls() {
+    auto* client = new QWidget(this);
+    client->setFixedSize(ClientWidth, ClientHeight);
+    setCentralWidget(client);
+    const QColor red(255, 0, 0);
+    const QColor windowText = view::ToQColor(game::clWindowText);
+
+    table = new view::TImageView(game::TableWidth, game::TableHeight, client);
+    table->move(8, 8);
+    connect(table, &view::TImageView::MouseDown, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+                Guard([&] { tableMouseDown(button, shift, x, y); });
+            });
+    connect(table, &view::TImageView::Clicked, this, [this] { tableClick(); });
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(game::Timer1Interval);
+    Timer1->setTimerType(Qt::PreciseTimer);
+    connect(Timer1, &QTimer::timeout, this, [this] { Guard([this] { Timer1Timer(); }); });
+
+    base1 = new view::TImageView(337, 30, client);
+    base1->move(144, 552);
+    base2 = new view::TImageView(337, 30, client);
+    base2->move(144, 600);
+
+    P1 = MakeLabel(client, "", {8, 552, 67, 24}, MakeFont(SansSerif, 19), red, true);
+    P2 = MakeLabel(client, "", {8, 600, 67, 24}, MakeFont(SansSerif, 19), windowText, true);
+    SetName(P1, "Player 1", P1MaxHeight);
+    SetName(P2, "Player 2", P2MaxHeight);
+
+    Force = new TForceBar(client);
+    Force->setGeometry(832, 152, 41, 329);
+    Force->setRange(2, 25);
+    Force->setValue(2);
+    Force->setTickPosition(QSlider::TicksBothSides);
+    Force->setTickInterval(1);
+    Force->setSingleStep(1);
+    Force->setPageStep(2);
+    // The smallest force at the top, and the down key moving the thumb down to a larger one.
+    Force->setInvertedAppearance(true);
+    Force->setInvertedControls(true);
+    Force->setCursor(Qt::PointingHandCursor);
+    Force->setFocusPolicy(Qt::StrongFocus);
+    connect(Force, &QSlider::valueChanged, this, [this] { Guard([this] { ForceChange(); }); });
+    connect(Force, &TForceBar::KeyDown, this, [this](int key) { ForceKeyDown(key); });
+
+    Label6 = MakeLabel(client, QString::fromUtf8("Сила удара"), {824, 96, 60, 40},
+                       MakeFont(SansSerif, 16, fsBold | fsItalic), red, true);
+    Msg_F = MakeLabel(client, "", {832, 488, 41, 33}, MakeFont(SansSerif, 16, fsBold), red, false);
+
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(game::Timer2Interval);
+    connect(Timer2, &QTimer::timeout, this, [this] { Guard([this] { Timer2Timer(); }); });
+}
+
+void TForm1::BuildMenu() {
+    MainMenu1 = menuBar();
+    N1 = MainMenu1->addMenu(QString::fromUtf8("Игра"));
+    N2 = N1->addAction(QString::fromUtf8("Параметры игры"), this, [this] { N2Click(); });
+    N3 = N1->addAction(QString::fromUtf8("Настройки игроков"), this, [this] { N3Click(); });
+    N4 = N1->addAction(QString::fromUtf8("Заново"), this, [this] { Guard([this] { N4Click(); }); });
+    N5 = N1->addAction(QString::fromUtf8("Выход"), this, [this] { N5Click(); });
+    N6 = MainMenu1->addAction(QString::fromUtf8("О программе"), this, [this] { N6Click(); });
+}
+
+void TForm1::FormCreate() { Game.FormCreate(); }
+void TForm1::Timer1Timer() { Game.Timer1Timer(); }
+void TForm1::Timer2Timer() { Game.Timer2Timer(); }
+void TForm1::Start_State() { Game.Start_State(); }
+void TForm1::N4Click() { Game.N4Click(); }
+void TForm1::ForceChange() { Game.ForceChange(); }
+void TForm1::FormKeyDown(int Key) { Game.FormKeyDown(static_cast<std::uint16_t>(Key)); }
+
+void TForm1::tableMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
+    Game.tableMouseDown(X, Y);  // every button and modifier aims alike
+}
+
+void TForm1::ForceKeyDown(int Key) {
+    if (Key == game::VK_RETURN) Force->setEnabled(false);
+}
+
+void TForm1::tableClick() { Force->setEnabled(false); }
+void TForm1::FormClick() { Force->setEnabled(true); }
+
+void TForm1::Change_coef_f() {
+    const QChar point = QLocale().decimalPoint().front();
+    Game.State.Friction = TextToFloat(Form2->Edit1->text(), point);
+    Game.State.Restitution = TextToFloat(Form2->Edit2->text(), point);
+}
+
+void TForm1::Change_names() {
+    SetName(P1, Form3->Edit1->text(), P1MaxHeight);
+    SetName(P2, Form3->Edit2->text(), P2MaxHeight);
+}
+
+void TForm1::ChangeGameT() { Game.ChangeGameT(); }
+void TForm1::ChangeGameC() { Game.ChangeGameC(); }
+void TForm1::N2Click() { ShowWindow(Form2); }
+void TForm1::N3Click() { ShowWindow(Form3); }
+void TForm1::N5Click() { close(); }
+void TForm1::N6Click() { ShowWindow(Form4); }
+
+std::unique_ptr<game::IPicture> TForm1::NewPicture() {
+    return std::make_unique<view::TQtPicture>();
+}
+
+game::ICanvas& TForm1::StripCanvas(int player) {
+    return (player == 0 ? base1 : base2)->Canvas();
+}
+
+void TForm1::SetTimerEnabled(game::TTimerId timer, bool enabled) {
+    QTimer* t = timer == game::TTimerId::Timer1 ? Timer1 : Timer2;
+    if (!enabled)
+        t->stop();
+    else if (!t->isActive())
+        t->start();  // a timer that runs already is not restarted
+}
+
+bool TForm1::TimerEnabled(game::TTimerId timer) const {
+    return (timer == game::TTimerId::Timer1 ? Timer1 : Timer2)->isActive();
+}
+
+std::string TForm1::PlayerName(int player) const {
+    return (player == 0 ? P1 : P2)->text().toStdString();
+}
+
+void TForm1::SetPlayerColor(int player, game::TColor color) {
+    SetTextColor(player == 0 ? P1 : P2, view::ToQColor(color));
+}
+
+void TForm1::SetForceText(const std::string& text) { Msg_F->setText(QString::fromStdString(text)); }
+
+void TForm1::ShowWinner(const std::string& text, bool headings) {
+    Form5->Label3->setText(QString::fromStdString(text));
+    Form5->Label1->setVisible(headings);
+    Form5->Label2->setVisible(headings);
+    ShowWindow(Form5);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    Guard([&] { FormKeyDown(VirtualKey(event->key())); });
+    event->accept();
+}
+
+void TForm1::mousePressEvent(QMouseEvent* event) {
+    FreeAreaPressed = true;
+    event->accept();
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent* event) {
+    if (FreeAreaPressed && rect().contains(event->position().toPoint())) FormClick();
+    FreeAreaPressed = false;
+    event->accept();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    event->accept();
+    QApplication::quit();  // closing the main window ends the program, open dialogs or not
+}
+
+}  // namespace ui
