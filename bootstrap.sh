@@ -5,7 +5,8 @@
 set -eu
 cd "$(dirname "$0")"
 
-PACKAGES="cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev"
+PACKAGES="cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
+    libx11-dev libxtst-dev xvfb fonts-liberation2 fonts-comfortaa"
 
 install_missing() {
     missing=""
@@ -35,7 +36,7 @@ case "${1:-}" in
 play)
     install_missing
     build build -DBILLIARDS_TESTS=OFF
-    cd build/pictures
+    cd build/pictures  # the game reads its pictures from the working directory
     exec ../ui/billiards
     ;;
 test)

@@ -1,0 +1,193 @@
+// The built program in a real X server: started from the pictures' folder, driven with real key
+// events, and judged by the pixels of a screenshot.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+// Last: Xlib's macros would clash with the test framework's names.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (done()) return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return done();
+}
+
+pid_t Spawn(const std::string& program, const std::vector<std::string>& args,
+            const std::string& folder, const std::string& display) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(126);
+        if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+        unsetenv("QT_QPA_PLATFORM");
+        std::vector<char*> argv{const_cast<char*>(program.c_str())};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execvp(program.c_str(), argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+bool Exited(pid_t pid, int& status) { return waitpid(pid, &status, WNOHANG) == pid; }
+
+void Stop(pid_t pid) {
+    int status;
+    if (pid <= 0 || Exited(pid, status)) return;
+    kill(pid, SIGTERM);
+    if (!WaitFor([&] { return Exited(pid, status); }, 3s)) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+}
+
+// A screenshot of the screen's table area, read pixel by pixel.
+class TScreenshot {
+public:
+    TScreenshot(Display* display, int x, int y, int width, int height)
+        : Image(XGetImage(display, DefaultRootWindow(display), x, y, width, height, AllPlanes,
+                          ZPixmap)) {}
+    ~TScreenshot() {
+        if (Image) XDestroyImage(Image);
+    }
+    bool Valid() const { return Image != nullptr; }
+    // 0xRRGGBB
+    unsigned long At(int x, int y) const { return XGetPixel(Image, x, y) & 0xffffff; }
+    void Save(const std::string& file) const {
+        FILE* out = std::fopen(file.c_str(), "wb");
+        if (!out) return;
+        std::fprintf(out, "P6\n%d %d\n255\n", Image->width, Image->height);
+        for (int y = 0; y < Image->height; ++y)
+            for (int x = 0; x < Image->width; ++x) {
+                const unsigned long p = At(x, y);
+                const unsigned char rgb[3] = {static_cast<unsigned char>(p >> 16),
+                                              static_cast<unsigned char>(p >> 8),
+                                              static_cast<unsigned char>(p)};
+                std::fwrite(rgb, 1, 3, out);
+            }
+        std::fclose(out);
+    }
+
+private:
+    XImage* Image;
+};
+
+bool Green(unsigned long p) {
+    const int r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+    return g > r + 30 && g > b;
+}
+bool White(unsigned long p) { return ((p >> 16) & 0xff) > 170 && ((p >> 8) & 0xff) > 170 && (p & 0xff) > 170; }
+
+// The main window: the top-level window as wide as the game's client area.
+Window FindGameWindow(Display* display) {
+    Window root, parent, *children = nullptr;
+    unsigned count = 0;
+    Window found = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return 0;
+    for (unsigned k = 0; k < count; ++k) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(display, children[k], &a) && a.map_state == IsViewable &&
+            a.width == 909)
+            found = children[k];
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+void PressKey(Display* display, KeySym key) {
+    const KeyCode code = XKeysymToKeycode(display, key);
+    XTestFakeKeyEvent(display, code, True, 0);
+    XTestFakeKeyEvent(display, code, False, 20);
+    XFlush(display);
+}
+
+class RealProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (int n = 77; n < 99 && Server <= 0; ++n) {
+            if (std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
+            DisplayName = ":" + std::to_string(n);
+            Server = Spawn("Xvfb", {DisplayName, "-screen", "0", "1280x800x24", "-nolisten", "tcp"},
+                           "", "");
+        }
+        ASSERT_GT(Server, 0);
+        ASSERT_TRUE(WaitFor([&] { return (Connection = XOpenDisplay(DisplayName.c_str())); }, 10s))
+            << "no X server at " << DisplayName << " (is Xvfb installed?)";
+    }
+    void TearDown() override {
+        Stop(Game);
+        if (Connection) XCloseDisplay(Connection);
+        Stop(Server);
+    }
+
+    std::string DisplayName;
+    pid_t Server = 0;
+    pid_t Game = 0;
+    Display* Connection = nullptr;
+};
+
+TEST_F(RealProgramTest, TheTableIsDrawnAndSpaceSendsTheCueBallRolling) {
+    Game = Spawn(BILLIARDS_PROGRAM, {}, BILLIARDS_PICTURES_DIR, DisplayName);
+    Window window = 0;
+    ASSERT_TRUE(WaitFor([&] { return (window = FindGameWindow(Connection)) != 0; }, 20s));
+
+    XWindowAttributes a;
+    XGetWindowAttributes(Connection, window, &a);
+    int left, top;
+    Window child;
+    XTranslateCoordinates(Connection, window, DefaultRootWindow(Connection), 0, 0, &left, &top,
+                          &child);
+    const int menuBar = a.height - 638;
+    EXPECT_GE(menuBar, 10) << "the client area is 909 x 638 below the menu bar";
+    const int tableX = left + 8, tableY = top + menuBar + 8;
+    const auto shot = [&] { return TScreenshot(Connection, tableX, tableY, 800, 520); };
+
+    // The first frame: the cloth, the cue ball on its spot, ball 2, the maroon cue.
+    ASSERT_TRUE(WaitFor([&] { return Green(shot().At(400, 150)); }, 10s));
+    {
+        const TScreenshot before = shot();
+        before.Save("real-program-start.ppm");
+        EXPECT_TRUE(White(before.At(212, 256))) << std::hex << before.At(212, 256);
+        EXPECT_FALSE(Green(before.At(500, 260)));
+        EXPECT_EQ(before.At(100, 260), 0x800000u);
+    }
+
+    XSetInputFocus(Connection, window, RevertToParent, CurrentTime);
+    XSync(Connection, False);
+    std::this_thread::sleep_for(200ms);
+    PressKey(Connection, XK_space);
+
+    // At force 2 the cue ball rests 24 pixels further right after half a second.
+    EXPECT_TRUE(WaitFor([&] {
+        const TScreenshot after = shot();
+        return Green(after.At(212, 256)) && White(after.At(236, 256));
+    }, 5s));
+    shot().Save("real-program-after-space.ppm");
+
+    PressKey(Connection, XK_Escape);
+    int status = 0;
+    EXPECT_TRUE(WaitFor([&] { return Exited(Game, status); }, 5s));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    Game = 0;
+}
+
+}  // namespace
