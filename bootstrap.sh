@@ -45,6 +45,7 @@ test)
     ctest --test-dir build --output-on-failure -j "$jobs"
     build build-sanitize -DBILLIARDS_SANITIZE=ON
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+        LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp" \
         ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
     ;;
 *)

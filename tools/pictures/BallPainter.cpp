@@ -38,8 +38,8 @@ TRgb TBallPainter::Shade(double dx, double dy) const {
     TRgb color = Color * (0.30 + 0.72 * diffuse);
     // A faint green glow from the cloth under the ball, and the lamp's highlight on top.
     color = color + ClothBounce * (0.12 * std::pow(std::max(0.0, ny), 3.0));
-    const double specular = std::pow(std::max(0.0, Dot(normal, HalfWay)), 60.0);
-    return Mix(color, White, 0.85 * specular);
+    const double shine = std::pow(std::max(0.0, Dot(normal, HalfWay)), 60.0);
+    return Mix(color, White, 0.85 * shine);
 }
 
 picture::TBitmap TBallPainter::Paint() const {

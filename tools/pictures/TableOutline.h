@@ -12,7 +12,6 @@ class TTableOutline {
 public:
     TTableOutline();
 
-    const std::vector<game::TPointD>& Vertices() const { return Points; }
     bool Contains(double x, double y) const;
     // Distance to the nearest cushion line. Past a jaw's loose end the jaw counts as `beyond`
     // further away than its own distance, so the rubber there ends square, not rounded.
