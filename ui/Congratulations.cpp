@@ -36,13 +36,13 @@ TForm5::TForm5(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     // The main window's closing alone ends the program, whatever dialog is still shown.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    Label1 = RedLine("Победил игрок", 24, 24, 233, 41, MakeFont(TimesNewRoman, 35, fsUnderline),
-                     this);
+    Label1 =
+        RedLine("Победил игрок", 24, 24, 233, 41, MakeFont(TimesNewRoman, 35, fsUnderline), this);
     Label3 = RedLine("", 24, 72, 217, 33,
                      MakeFont(TimesNewRoman, 21, fsBold | fsItalic | fsUnderline), this);
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label2 = RedLine("Поздравляю !!!", 24, 112, 233, 49, MakeFont(TimesNewRoman, 35, fsItalic),
-                     this);
+    Label2 =
+        RedLine("Поздравляю !!!", 24, 112, 233, 49, MakeFont(TimesNewRoman, 35, fsItalic), this);
 
     Button1 = new QPushButton("OK", this);
     Button1->setGeometry(80, 176, 105, 25);
@@ -56,6 +56,8 @@ TForm5::TForm5(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     Button1->setFocus();
 }
 
-void TForm5::Button1Click() { hide(); }
+void TForm5::Button1Click() {
+    hide();
+}
 
 }  // namespace ui

@@ -13,15 +13,21 @@ namespace {
 constexpr long long MaxDecimalExponent = 400;
 constexpr long long ExponentCap = 1'000'000'000'000'000LL;
 
-bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool IsDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 [[noreturn]] void Refuse(const QString& text) {
     throw TConvertError("'" + text.toStdString() + "' is not a valid floating point value");
 }
 
-[[noreturn]] void Overflow() { throw TOverflowError("Floating point overflow"); }
+[[noreturn]] void Overflow() {
+    throw TOverflowError("Floating point overflow");
+}
 
-double Zero(bool negative) { return negative ? -0.0 : 0.0; }
+double Zero(bool negative) {
+    return negative ? -0.0 : 0.0;
+}
 
 }  // namespace
 

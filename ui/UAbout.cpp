@@ -42,7 +42,9 @@ TForm4::TForm4(QWidget* parent)
     BitBtn1->setFocus();
 }
 
-void TForm4::BitBtn1Click() { hide(); }
+void TForm4::BitBtn1Click() {
+    hide();
+}
 
 void TForm4::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {

@@ -88,21 +88,21 @@ TEST(FloatTextTest, TheExponentCountsFromTheFirstSignificantDigit) {
     EXPECT_EQ(TextToFloat("0," + zeros + "25e1001", u','), 2.5);
     EXPECT_EQ(TextToFloat("1" + zeros + "e-1000", u','), 1);
     EXPECT_EQ(TextToFloat(zeros + "3", u'.'), 3);
-    EXPECT_EQ(TextToFloat("0." + zeros + "1e300", u'.'), 0);     // 1e-701
+    EXPECT_EQ(TextToFloat("0." + zeros + "1e300", u'.'), 0);                     // 1e-701
     EXPECT_THROW(TextToFloat("1" + zeros + "e-600", u'.'), ui::TOverflowError);  // 1e400
 }
 
 TEST(FloatTextTest, RefusesEverythingElseNamingTheText) {
     const std::vector<TRefused> cases = {
-        {"inf", ','},       {"nan", '.'},       {"-inf", ','},     {"1 000,5", ','},
-        {"0x10", ','},      {"", ','},          {"   ", '.'},      {"abc", ','},
-        {"1,2,3", ','},     {"1e", ','},        {"e5", ','},       {"0.08", ','},
-        {"0,08", '.'},      {"1e+", '.'},       {"+-1", ','},      {"--1", ','},
-        {"+", ','},         {",", ','},         {".", '.'},        {",e5", ','},
-        {"1e5,5", ','},     {"1e5e5", '.'},     {"1,5 x", ','},    {"\t1", ','},
-        {"1\n", '.'},       {"1\xC2\xA0", ','}, {"\xD9\xA1", '.'}, {"\xEF\xBC\x91", ','},
-        {"пять", ','},      {"1_000", '.'},     {"1'000", '.'},    {"1e 5", ','},
-        {"- 1", ','},       {"1d", '.'},        {"1f", '.'},       {"0b1", ','},
+        {"inf", ','},   {"nan", '.'},       {"-inf", ','},     {"1 000,5", ','},
+        {"0x10", ','},  {"", ','},          {"   ", '.'},      {"abc", ','},
+        {"1,2,3", ','}, {"1e", ','},        {"e5", ','},       {"0.08", ','},
+        {"0,08", '.'},  {"1e+", '.'},       {"+-1", ','},      {"--1", ','},
+        {"+", ','},     {",", ','},         {".", '.'},        {",e5", ','},
+        {"1e5,5", ','}, {"1e5e5", '.'},     {"1,5 x", ','},    {"\t1", ','},
+        {"1\n", '.'},   {"1\xC2\xA0", ','}, {"\xD9\xA1", '.'}, {"\xEF\xBC\x91", ','},
+        {"пять", ','},  {"1_000", '.'},     {"1'000", '.'},    {"1e 5", ','},
+        {"- 1", ','},   {"1d", '.'},        {"1f", '.'},       {"0b1", ','},
     };
     for (const TRefused& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " with '" + c.point + "'");
@@ -113,9 +113,9 @@ TEST(FloatTextTest, RefusesEverythingElseNamingTheText) {
 
 TEST(FloatTextTest, ANumberBeyondADoubleIsAnOverflow) {
     const QString many(400, u'9');
-    for (const QString& text : {QString("1e400"), QString("-1e400"), QString("1,8e308"),
-                                QString("1e99999999999999999999"),
-                                QString("-1e99999999999999999999"), many}) {
+    for (const QString& text :
+         {QString("1e400"), QString("-1e400"), QString("1,8e308"),
+          QString("1e99999999999999999999"), QString("-1e99999999999999999999"), many}) {
         SCOPED_TRACE(text.toStdString());
         try {
             TextToFloat(text, u',');

@@ -1,0 +1,309 @@
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "MainWindowFixture.h"
+
+namespace {
+
+const QLocale Russian(QLocale::Russian, QLocale::Russia);
+const QLocale English(QLocale::English, QLocale::UnitedStates);
+
+// The program's five windows, made anew for each test, under a Russian locale.
+class DialogsTest : public testing_support::TMainWindowTest {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(Russian);
+        StartProgram();
+    }
+    void TearDown() override { QLocale::setDefault(PreviousLocale); }
+
+    static std::vector<QWidget*> Dialogs() { return {ui::Form2, ui::Form3, ui::Form4, ui::Form5}; }
+
+    // Types ASCII text over what the edit holds, key by key.
+    static void Type(QLineEdit* edit, const QString& text) {
+        edit->selectAll();
+        edit->del();
+        QTest::keyClicks(edit, text);
+    }
+
+    const QLocale PreviousLocale;
+};
+
+
+// The controls Tab visits, one round from the given one.
+std::vector<QWidget*> TabRound(QWidget* start) {
+    std::vector<QWidget*> round = {start};
+    for (QWidget* w = start->nextInFocusChain(); w != start; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus) round.push_back(w);
+    return round;
+}
+
+TEST_F(DialogsTest, ConfirmingTheSettingsUnchangedPutsTheStartValuesInForce) {
+    S().Friction = 0.5;
+    S().Restitution = 0.5;
+    ui::Form1->N2Click();
+    ASSERT_TRUE(ui::Form2->isVisible());
+    QTest::mouseClick(ui::Form2->Button1, Qt::LeftButton);
+    EXPECT_EQ(S().Friction, 0.08);
+    EXPECT_EQ(S().Restitution, 0.8);
+    EXPECT_FALSE(ui::Form2->isVisible());
+    EXPECT_TRUE(Errors.empty());
+}
+
+TEST_F(DialogsTest, SettingsTakeNumbersInTheLocalesFormAndStopAtTheFirstRefusedText) {
+    constexpr double F0 = 0.5, R0 = 0.25;  // in force before each confirmation
+    struct TCase {
+        const QLocale& locale;
+        const char* friction;
+        const char* restitution;
+        double frictionAfter;
+        double restitutionAfter;
+        const char* error;  // "" when both are taken and the dialog closes
+    };
+    const std::vector<TCase> cases = {
+        {Russian, "0,2", "0,9", 0.2, 0.9, ""},
+        {Russian, "-0,5", "0,8", -0.5, 0.8, ""},
+        {Russian, " 1,5e-1 ", "1", 0.15, 1, ""},
+        {English, "0.3", "0.7", 0.3, 0.7, ""},
+        {English, "0,08", "0,8", F0, R0, "'0,08' is not a valid floating point value"},
+        {Russian, "0.08", "0,8", F0, R0, "'0.08' is not a valid floating point value"},
+        {Russian, "abc", "0,8", F0, R0, "'abc' is not a valid floating point value"},
+        {Russian, "", "0,8", F0, R0, "'' is not a valid floating point value"},
+        {Russian, "0,2", "abc", 0.2, R0, "'abc' is not a valid floating point value"},
+        {Russian, "1e400", "0,8", F0, R0, "Floating point overflow"},
+        {Russian, "0,2", "-1e400", 0.2, R0, "Floating point overflow"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.friction) + " / " + c.restitution + " in " +
+                     c.locale.name().toStdString());
+        QLocale::setDefault(c.locale);
+        S().Friction = F0;
+        S().Restitution = R0;
+        Errors.clear();
+        ui::Form1->N2Click();
+        Type(ui::Form2->Edit1, c.friction);
+        Type(ui::Form2->Edit2, c.restitution);
+        QTest::mouseClick(ui::Form2->Button1, Qt::LeftButton);
+
+        EXPECT_EQ(S().Friction, c.frictionAfter);
+        EXPECT_EQ(S().Restitution, c.restitutionAfter);
+        const bool refused = *c.error != '\0';
+        EXPECT_EQ(Errors, refused ? std::vector<std::string>{c.error} : std::vector<std::string>{});
+        EXPECT_EQ(ui::Form2->isVisible(), refused);
+        EXPECT_EQ(ui::Form2->Edit1->text(), c.friction);  // the player's texts are kept
+        EXPECT_EQ(ui::Form2->Edit2->text(), c.restitution);
+    }
+}
+
+TEST_F(DialogsTest, ClosingTheSettingsAppliesNothingAndKeepsTheText) {
+    ui::Form1->N2Click();
+    Type(ui::Form2->Edit1, "0,3");
+    ui::Form2->close();
+    EXPECT_FALSE(ui::Form2->isVisible());
+    EXPECT_EQ(S().Friction, 0.08);
+    ui::Form1->N2Click();
+    EXPECT_EQ(ui::Form2->Edit1->text(), "0,3");
+    EXPECT_TRUE(Errors.empty());
+}
+
+TEST_F(DialogsTest, ARestartBringsBackTheStartValuesButNotTheDialogsText) {
+    ui::Form2->Edit1->setText("0,2");
+    ui::Form2->Edit2->setText("0,5");
+    QTest::mouseClick(ui::Form2->Button1, Qt::LeftButton);
+    ASSERT_EQ(S().Friction, 0.2);
+    ui::Form1->N4Click();
+    EXPECT_EQ(S().Friction, 0.08);
+    EXPECT_EQ(S().Restitution, 0.8);
+    ui::Form1->N2Click();
+    EXPECT_EQ(ui::Form2->Edit1->text(), "0,2");
+    EXPECT_EQ(ui::Form2->Edit2->text(), "0,5");
+}
+
+TEST_F(DialogsTest, ConfirmingThePlayersUnchangedGivesTheDefaultNames) {
+    ui::Form1->P1->setText("x");
+    ui::Form1->P2->setText("y");
+    ui::Form1->N3Click();
+    ASSERT_TRUE(ui::Form3->isVisible());
+    QTest::mouseClick(ui::Form3->BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(ui::Form1->P1->text(), "Player1");
+    EXPECT_EQ(ui::Form1->P2->text(), "Player2");
+    EXPECT_FALSE(ui::Form3->isVisible());
+    EXPECT_TRUE(Errors.empty());
+}
+
+TEST_F(DialogsTest, AnyTextBecomesANameShownAsTyped) {
+    const QString longName(200'000, u'W');  // far past QLineEdit's usual limit
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"", ""},
+        {"<img src=table.bmp>", "<b>Анна</b>"},
+        {"&amp; \"Bob\"", "   "},
+        {longName, "Борис"},
+    };
+    for (const auto& [first, second] : cases) {
+        SCOPED_TRACE(first.left(40).toStdString());
+        ui::Form1->N3Click();
+        for (auto [edit, name] : {std::pair{ui::Form3->Edit1, first}, {ui::Form3->Edit2, second}}) {
+            edit->selectAll();
+            edit->insert(name);  // as a paste puts it in
+        }
+        ASSERT_EQ(ui::Form3->Edit1->text(), first);
+        QTest::mouseClick(ui::Form3->BitBtn1, Qt::LeftButton);
+
+        EXPECT_EQ(ui::Form1->P1->text(), first);
+        EXPECT_EQ(ui::Form1->P2->text(), second);
+        EXPECT_EQ(ui::Form1->P1->textFormat(), Qt::PlainText);
+        EXPECT_EQ(ui::Form1->P2->textFormat(), Qt::PlainText);
+        EXPECT_EQ(ui::Form1->PlayerName(0), first.toStdString());
+        EXPECT_EQ(ui::Form1->PlayerName(1), second.toStdString());
+        EXPECT_FALSE(ui::Form3->isVisible());
+    }
+    EXPECT_TRUE(Errors.empty());
+}
+
+TEST_F(DialogsTest, TheBoxDecidesWhetherTheComputerPlays) {
+    for (const bool ticked : {true, false}) {
+        SCOPED_TRACE(ticked);
+        S().VsComputer = !ticked;
+        ui::Form1->N3Click();
+        ui::Form3->CompGame->setChecked(ticked);
+        QTest::mouseClick(ui::Form3->BitBtn1, Qt::LeftButton);
+        EXPECT_EQ(S().VsComputer, ticked);
+    }
+}
+
+TEST_F(DialogsTest, ClosingThePlayerSettingsAppliesNothingAndKeepsTheEntries) {
+    const QString before = ui::Form1->P1->text();
+    ui::Form1->N3Click();
+    Type(ui::Form3->Edit1, "Anna");
+    QTest::keyClick(ui::Form3->CompGame, Qt::Key_Space);
+    ASSERT_TRUE(ui::Form3->CompGame->isChecked());
+    ui::Form3->close();
+
+    EXPECT_FALSE(ui::Form3->isVisible());
+    EXPECT_EQ(ui::Form1->P1->text(), before);
+    EXPECT_FALSE(S().VsComputer);
+    ui::Form1->N3Click();
+    EXPECT_EQ(ui::Form3->Edit1->text(), "Anna");
+    EXPECT_TRUE(ui::Form3->CompGame->isChecked());
+}
+
+TEST_F(DialogsTest, TheWinnerWindowShowsTheNameWithOrWithoutTheHeadings) {
+    struct TCase {
+        const char* text;
+        bool headings;
+    };
+    for (const TCase& c :
+         {TCase{"Anna", true}, TCase{" Ничья !!", false}, TCase{"<b>Анна</b>", true}}) {
+        SCOPED_TRACE(c.text);
+        ui::Form1->ShowWinner(c.text, c.headings);
+        ASSERT_TRUE(ui::Form5->isVisible());
+        EXPECT_EQ(ui::Form5->Label3->text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(ui::Form5->Label3->textFormat(), Qt::PlainText);
+        EXPECT_EQ(ui::Form5->Label1->isVisible(), c.headings);
+        EXPECT_EQ(ui::Form5->Label2->isVisible(), c.headings);
+        QTest::mouseClick(ui::Form5->Button1, Qt::LeftButton);
+        EXPECT_FALSE(ui::Form5->isVisible());
+    }
+    for (QLabel* label : {ui::Form5->Label1, ui::Form5->Label2, ui::Form5->Label3})
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(ui::Form5->Button1->palette().color(QPalette::ButtonText), QColor(255, 255, 0));
+    for (QWidget* child : ui::Form5->findChildren<QWidget*>())
+        EXPECT_EQ(child->focusPolicy() != Qt::NoFocus, child == ui::Form5->Button1);
+}
+
+TEST_F(DialogsTest, TheAboutWindowClosesWithOkOrEscape) {
+    ui::Form1->N6Click();
+    ASSERT_TRUE(ui::Form4->isVisible());
+    QTest::mouseClick(ui::Form4->BitBtn1, Qt::LeftButton);
+    EXPECT_FALSE(ui::Form4->isVisible());
+
+    ui::Form1->N6Click();
+    ASSERT_TRUE(ui::Form4->isVisible());
+    QTest::keyClick(ui::Form4->BitBtn1, Qt::Key_Escape);  // the button passes it to the window
+    EXPECT_FALSE(ui::Form4->isVisible());
+}
+
+TEST_F(DialogsTest, TheAboutCreditsFitTheWindowWithoutOverlapping) {
+    const std::vector<QWidget*> parts = {ui::Form4->Label1, ui::Form4->Label2, ui::Form4->Label3,
+                                         ui::Form4->Label4, ui::Form4->Label5, ui::Form4->BitBtn1};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(ui::Form4->rect().contains(parts[i]->geometry()));
+        for (std::size_t j = i + 1; j < parts.size(); ++j)
+            EXPECT_FALSE(parts[i]->geometry().intersects(parts[j]->geometry())) << j;
+    }
+    for (QLabel* label : {ui::Form4->Label1, ui::Form4->Label2, ui::Form4->Label3,
+                          ui::Form4->Label4, ui::Form4->Label5}) {
+        EXPECT_FALSE(label->text().isEmpty());
+        EXPECT_GE(label->width(), label->sizeHint().width());  // no credit is cut short
+    }
+}
+
+TEST_F(DialogsTest, EachWindowHasItsFrameTitleAndFixedSize) {
+    constexpr auto minMax = Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+    constexpr auto titleBar = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    struct TCase {
+        QWidget* window;
+        const char* title;
+        QSize size;
+        Qt::WindowFlags present;
+        Qt::WindowFlags absent;
+    };
+    const std::vector<TCase> cases = {
+        {ui::Form2,
+         "Параметры игры",
+         {343, 141},
+         titleBar | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint,
+         minMax | Qt::FramelessWindowHint},
+        {ui::Form3,
+         "Настройки игроков",
+         {302, 160},
+         titleBar | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint,
+         minMax | Qt::FramelessWindowHint},
+        {ui::Form4,
+         "О программе",
+         {272, 125},
+         titleBar,
+         minMax | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::FramelessWindowHint},
+        {ui::Form5, "Поздравления", {269, 214}, Qt::Window | Qt::FramelessWindowHint, minMax},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.title);
+        EXPECT_EQ(c.window->windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(c.window->windowFlags() & c.present, c.present);
+        EXPECT_EQ(c.window->windowFlags() & c.absent, Qt::WindowFlags());
+        EXPECT_EQ(c.window->size(), c.size);
+        EXPECT_EQ(c.window->minimumSize(), c.size);
+        EXPECT_EQ(c.window->maximumSize(), c.size);
+    }
+}
+
+TEST_F(DialogsTest, TheKeyboardStartsAtTheFirstControlAndVisitsThemInOrder) {
+    // Windows of their own, so that no earlier click has moved the focus.
+    ui::TForm2 form2;
+    ui::TForm3 form3;
+    ui::TForm4 form4;
+    ui::TForm5 form5;
+    struct TCase {
+        QWidget* window;
+        std::vector<QWidget*> order;
+    };
+    const std::vector<TCase> cases = {
+        {&form2, {form2.Edit1, form2.Button1, form2.Edit2}},
+        {&form3, {form3.BitBtn1, form3.Edit1, form3.Edit2, form3.CompGame}},
+        {&form4, {form4.BitBtn1}},
+        {&form5, {form5.Button1}},  // the names and headings never take the focus
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.window->windowTitle().toStdString());
+        ui::ShowWindow(c.window);
+        EXPECT_EQ(c.window->focusWidget(), c.order.front());
+        EXPECT_EQ(TabRound(c.order.front()), c.order);
+    }
+}
+
+}  // namespace
