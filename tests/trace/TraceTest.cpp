@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -118,7 +119,7 @@ TEST(TraceToolTest, AnswersEveryCommandAsItsProtocolSays) {
 }
 
 TEST(TraceToolTest, APictureThatCannotBeReadIsAnErrorAndTheGameGoesOn) {
-    const fs::path folder = fs::temp_directory_path() / "billiards-trace-missing";
+    const fs::path folder = fs::temp_directory_path() / ("billiards-trace-missing-" + std::to_string(getpid()));
     fs::create_directories(folder);
     for (const auto& entry : fs::directory_iterator(BILLIARDS_PICTURES_DIR))
         fs::copy_file(entry.path(), folder / entry.path().filename(),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QTest>
 #include <filesystem>
@@ -69,7 +70,7 @@ protected:
 class TPictureFolder {
 public:
     explicit TPictureFolder(const std::string& name)
-        : Path(std::filesystem::temp_directory_path() / name),
+        : Path(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()))),
           Previous(std::filesystem::current_path()) {
         std::filesystem::remove_all(Path);
         std::filesystem::create_directories(Path);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include "game/Ball.h"
 #include "game/Cue.h"
@@ -18,7 +21,11 @@ std::unique_ptr<view::TQtPicture> Picture(int size, std::uint32_t colour, std::u
                                           bool transparent) {
     picture::TBitmap bitmap{size, size, std::vector<std::uint32_t>(size * size, colour)};
     bitmap.Pixels[(size - 1) * size] = key;
-    const fs::path file = fs::temp_directory_path() / "billiards-view-test.bmp";
+    // A name of its own: the tests run in parallel processes.
+    static int made = 0;
+    const fs::path file = fs::temp_directory_path() /
+                          ("billiards-view-" + std::to_string(getpid()) + "-" +
+                           std::to_string(++made) + ".bmp");
     picture::WriteBitmapFile(file.string(), bitmap);
     auto p = std::make_unique<view::TQtPicture>();
     p->SetTransparent(transparent);
