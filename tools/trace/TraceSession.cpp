@@ -57,7 +57,14 @@ const char* PhaseName(game::TGamePhase phase) {
 
 std::string Bool(bool value) { return value ? "true" : "false"; }
 
-std::string Point(double x, double y) { return "[" + JsonNumber(x) + "," + JsonNumber(y) + "]"; }
+std::string Point(double x, double y) {
+    std::string point = "[";
+    point += JsonNumber(x);
+    point += ',';
+    point += JsonNumber(y);
+    point += ']';
+    return point;
+}
 
 }  // namespace
 

@@ -1,0 +1,56 @@
+// Starts the program as it starts, offscreen, and reports the time to the first finished frame
+// on the screen's side and the process's peak memory. Run it from the pictures' folder.
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+
+#include "ui/Congratulations.h"
+#include "ui/Fonts.h"
+#include "ui/Settings.h"
+#include "ui/UAbout.h"
+#include "ui/UPlayers.h"
+#include "ui/UPool1.h"
+
+int main(int argc, char** argv) {
+    QElapsedTimer clock;
+    clock.start();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ui::MapFonts();
+    auto form1 = std::make_unique<ui::TForm1>();
+    ui::Form1 = form1.get();
+    auto form2 = std::make_unique<ui::TForm2>();
+    ui::Form2 = form2.get();
+    auto form3 = std::make_unique<ui::TForm3>();
+    ui::Form3 = form3.get();
+    auto form4 = std::make_unique<ui::TForm4>();
+    ui::Form4 = form4.get();
+    auto form5 = std::make_unique<ui::TForm5>();
+    ui::Form5 = form5.get();
+    ui::Form1->show();
+    // The first frame is on the window once the table control has painted itself.
+    ui::Form1->table->grab();
+    QApplication::processEvents();
+    const double firstFrame = clock.nsecsElapsed() / 1e6;
+
+    // Play a break to its end, so the memory figure is that of a game in play.
+    ui::Form1->Force->setValue(25);
+    ui::Form1->Game.FormKeyDown(game::VK_SPACE);
+    QTimer::singleShot(10000, &application, &QApplication::quit);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!ui::Form1->Timer1->isActive()) application.quit();
+    });
+    poll.start(50);
+    application.exec();
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("first frame after %.1f ms, peak memory %.1f MB\n", firstFrame,
+                usage.ru_maxrss / 1024.0);
+    return 0;
+}

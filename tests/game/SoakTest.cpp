@@ -1,0 +1,115 @@
+#include <cmath>
+#include <cstdio>
+#include <random>
+
+#include "Fixture.h"
+#include "game/Geometry.h"
+
+namespace {
+
+using testing_support::TGameTest;
+
+bool OnTable(const game::TBall& b) {
+    return b.X() > 0 && b.X() < game::TableWidth && b.Y() > 0 && b.Y() < game::TableHeight;
+}
+
+bool Parked(const game::TBall& b) {
+    // Where a pot puts a ball: 1000 + 30 times a count, on each axis, at rest.
+    const double kx = (b.X() - 1000) / 30, ky = (b.Y() - 1000) / 30;
+    return kx >= 0 && ky >= 0 && kx == std::floor(kx) && ky == std::floor(ky) && b.VX() == 0 &&
+           b.VY() == 0;
+}
+
+// Thousands of shots with random aims, forces and settings, every one of them checked.
+class SoakTest : public TGameTest {
+protected:
+    double Uniform(double lo, double hi) {
+        return lo + (hi - lo) * static_cast<double>(Random() >> 11) * 0x1.0p-53;
+    }
+    int Integer(int lo, int hi) { return lo + static_cast<int>(Random() % (hi - lo + 1)); }
+
+    void NewGame() {
+        Game.N4Click();
+        S().Friction = Uniform(0.02, 0.3);
+        S().Restitution = Uniform(0, 1);
+        if (Integer(0, 1)) Game.ChangeGameC();
+        ShotsThisGame = 0;
+    }
+
+    // A person's shot: a press somewhere on the table or a few turns of the cue, a force, Space.
+    void PersonShoots() {
+        if (Integer(0, 1))
+            Game.tableMouseDown(Integer(1, 799), Integer(1, 519));
+        else
+            for (int k = Integer(0, 40); k > 0; --k) Game.FormKeyDown(game::VK_RIGHT);
+        Window.Force = Integer(2, 25);
+        Game.ForceChange();
+        Game.FormKeyDown(game::VK_SPACE);
+    }
+
+    void ExpectSound(const char* when) {
+        const auto finite = [](double v) { return std::isfinite(v); };
+        int parked = 0;
+        for (int i = 1; i <= game::BallCount; ++i) {
+            const game::TBall& b = Ball(i);
+            ASSERT_TRUE(finite(b.X()) && finite(b.Y()) && finite(b.VX()) && finite(b.VY()))
+                << when << " ball " << i;
+            if (i == 1) {
+                ASSERT_TRUE(OnTable(b)) << when;
+                continue;
+            }
+            if (Parked(b))
+                ++parked;
+            else if (!OnTable(b))
+                ++Escaped;  // off the picture without a pot: it only stops counting as on the table
+            if (OnTable(b) && (b.X() < 60 || b.X() > 740 || b.Y() < 60 || b.Y() > 460)) ++OutsideCushions;
+        }
+        for (const game::TPointD& p : S().Cue.Points) ASSERT_TRUE(finite(p.X) && finite(p.Y));
+        ASSERT_EQ(S().Score[0] + S().Score[1], parked) << when;
+        const bool rolling = S().Phase == game::phRolling;
+        ASSERT_EQ(Window.Timers[0].Enabled, rolling) << when;
+        if (Window.Timers[1].Enabled) {
+            ASSERT_TRUE(S().VsComputer && S().CurrentPlayer == 1 && !rolling) << when;
+        }
+    }
+
+    std::mt19937_64 Random{20261222};
+    int ShotsThisGame = 0;
+    long Escaped = 0, OutsideCushions = 0;
+};
+
+TEST_F(SoakTest, TwentyThousandRandomShotsKeepTheGameSound) {
+    Start();
+    NewGame();
+    int shots = 0, gamesEnded = 0, gamesAbandoned = 0, longestShot = 0, ticksThisShot = 0;
+    while (shots < 20000) {
+        if (!Window.Timers[0].Enabled && !Window.Timers[1].Enabled) {
+            if (S().Phase == game::phGameOver) {
+                ++gamesEnded;
+                NewGame();
+            } else if (ShotsThisGame >= 400) {
+                ++gamesAbandoned;
+                NewGame();
+            }
+            PersonShoots();
+        }
+        const int stops = Window.Timers[0].Stops;
+        const auto timer = Driver.Next(INT64_MAX);
+        ASSERT_TRUE(timer);
+        Driver.Fire(*timer);
+        ticksThisShot += *timer == game::TTimerId::Timer1;
+        if (Window.Timers[0].Stops == stops) continue;
+        // A shot has just ended.
+        ++shots;
+        ++ShotsThisGame;
+        longestShot = std::max(longestShot, ticksThisShot);
+        ticksThisShot = 0;
+        ASSERT_NO_FATAL_FAILURE(ExpectSound(("shot " + std::to_string(shots)).c_str()));
+    }
+    std::printf("%d shots: %d games ended, %d ran past 400 shots, longest shot %d ticks, "
+                "%ld ball-shots at rest outside the cushions, %ld off the picture unpotted\n",
+                shots, gamesEnded, gamesAbandoned, longestShot, OutsideCushions, Escaped);
+    EXPECT_GT(gamesEnded, 0);
+}
+
+}  // namespace
