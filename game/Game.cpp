@@ -13,7 +13,9 @@ constexpr double StopSpeed = 0.5;
 constexpr int StripWidth = 337;
 constexpr int StripHeight = 30;
 
-double Speed(const TBall& ball) { return std::sqrt(ball.VX() * ball.VX() + ball.VY() * ball.VY()); }
+double Speed(const TBall& ball) {
+    return std::sqrt(ball.VX() * ball.VX() + ball.VY() * ball.VY());
+}
 
 // Balls in the middle of the table cannot reach a cushion within one tick.
 bool InFreeZone(const TBall& ball) {
@@ -97,7 +99,8 @@ void TGame::Timer1Timer() {
             if (j == i) continue;
             const TBall& a = State.Ball(i);
             const TBall& b = State.Ball(j);
-            if (a.VX() == 0 && a.VY() == 0 && b.VX() == 0 && b.VY() == 0) State.SetContact(i, j, false);
+            if (a.VX() == 0 && a.VY() == 0 && b.VX() == 0 && b.VY() == 0)
+                State.SetContact(i, j, false);
         }
     }
 
@@ -152,6 +155,8 @@ void TGame::CueShift(std::int32_t Distance) {
     CueDraw();
 }
 
-void TGame::CueDraw() { State.Cue.Draw(Window.TableCanvas()); }
+void TGame::CueDraw() {
+    State.Cue.Draw(Window.TableCanvas());
+}
 
 }  // namespace game

@@ -7,9 +7,9 @@ namespace game {
 namespace {
 constexpr double AimError = 0.0349066;  // two degrees at the most
 constexpr double HalfTurn = 3.141592;
-constexpr double OnTableBelowY = 900;   // potted balls are parked at y 1000 or more
+constexpr double OnTableBelowY = 900;  // potted balls are parked at y 1000 or more
 constexpr int MinForce = 15;
-constexpr int ForceChoices = 10;        // forces 15 to 24
+constexpr int ForceChoices = 10;  // forces 15 to 24
 }  // namespace
 
 void TGame::Timer2Timer() {

@@ -75,7 +75,7 @@ void ReflectCushion(TGameState& state, int i, double x, double y, double vx, dou
     const double qx = x - X;
     const double qy = y - Y;
     const double D = vx * DY - vy * DX;
-    if (D == 0) return;  // moving parallel to the segment, or at rest
+    if (D == 0) return;                        // moving parallel to the segment, or at rest
     const double u = (qy * DX - qx * DY) / D;  // along the ball's step: 0 now, 1 after it
     const double s = (vx * qy - vy * qx) / D;  // along the segment: 0 its start, 1 its end
     if (s > 1 || s < 0 || u > 1 || u < 0) return;
@@ -91,7 +91,8 @@ bool InPocket(int x, int y) {
         // 64-bit squares hold the distance of any int point without overflow.
         const std::int64_t dx = static_cast<std::int64_t>(x) - c.X;
         const std::int64_t dy = static_cast<std::int64_t>(y) - c.Y;
-        const auto square = static_cast<std::uint64_t>(dx * dx) + static_cast<std::uint64_t>(dy * dy);
+        const auto square =
+            static_cast<std::uint64_t>(dx * dx) + static_cast<std::uint64_t>(dy * dy);
         if (std::sqrt(static_cast<double>(square)) < PocketRadius) return true;
     }
     return false;

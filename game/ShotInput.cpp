@@ -16,12 +16,21 @@ void TGame::FormKeyDown(std::uint16_t Key) {
     }
     if (State.Phase != phAiming) return;
     switch (Key) {
-        case VK_SPACE: Strike(); break;
-        case VK_LEFT: CueRotate(-TurnStep); break;
-        case VK_RIGHT: CueRotate(TurnStep); break;
+        case VK_SPACE:
+            Strike();
+            break;
+        case VK_LEFT:
+            CueRotate(-TurnStep);
+            break;
+        case VK_RIGHT:
+            CueRotate(TurnStep);
+            break;
         case VK_UP:
-        case VK_DOWN: CueRotate(HalfTurn); break;
-        default: break;
+        case VK_DOWN:
+            CueRotate(HalfTurn);
+            break;
+        default:
+            break;
     }
 }
 

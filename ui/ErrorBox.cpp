@@ -9,8 +9,7 @@ namespace {
 
 void ShowErrorBox(const std::string& message) {
     QMessageBox box(QMessageBox::Critical, QString::fromUtf8("Бильярд"),
-                    QString::fromStdString(message), QMessageBox::Ok,
-                    QApplication::activeWindow());
+                    QString::fromStdString(message), QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);  // never read a name or a path as markup
     box.exec();
 }
@@ -26,6 +25,8 @@ void SetErrorReporter(TErrorReporter reporter) {
     Reporter() = reporter ? std::move(reporter) : TErrorReporter(ShowErrorBox);
 }
 
-void ShowError(const std::string& message) { Reporter()(message); }
+void ShowError(const std::string& message) {
+    Reporter()(message);
+}
 
 }  // namespace ui

@@ -16,8 +16,7 @@ QColor ToQColor(game::TColor color) {
     return QColor(bgr & 0xff, (bgr >> 8) & 0xff, (bgr >> 16) & 0xff);
 }
 
-TImageCanvas::TImageCanvas(int width, int height)
-    : Surface(width, height, QImage::Format_RGB32) {
+TImageCanvas::TImageCanvas(int width, int height) : Surface(width, height, QImage::Format_RGB32) {
     Surface.fill(Qt::white);
 }
 

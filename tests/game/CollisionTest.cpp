@@ -72,8 +72,8 @@ TEST_F(CollisionTest, CoincidentCentresNeverGiveNaN) {
         double vxi, vyi, vxj, vyj, vxi2, vxj2;
     };
     // Along ball i's motion, else against ball j's; two resting balls stay at rest.
-    for (const Case c : {Case{10, 0, 0, 0, 1, 9}, Case{0, 0, -10, 0, -9, -1}, Case{0, 0, 0, 0, 0, 0},
-                         Case{1e-320, 0, 0, 0, 0, 0}}) {
+    for (const Case c : {Case{10, 0, 0, 0, 1, 9}, Case{0, 0, -10, 0, -9, -1},
+                         Case{0, 0, 0, 0, 0, 0}, Case{1e-320, 0, 0, 0, 0, 0}}) {
         S().SetContact(1, 2, false);
         Collide(300, 260, c.vxi, c.vyi, 300, 260, c.vxj, c.vyj);
         for (const double v : {Ball(1).VX(), Ball(1).VY(), Ball(2).VX(), Ball(2).VY()})

@@ -21,8 +21,8 @@ protected:
 TEST_F(CueTest, ResetLaysTheCueBehindTheCueBallPointingRight) {
     const int covers = Window.Table.Covers;
     Game.CueReset();
-    const game::TCuePoints expected{{{-65, 255}, {-65, 265}, {195, 261}, {195, 259}, {-65, 255},
-                                     {-65, 260}, {195, 260}}};
+    const game::TCuePoints expected{
+        {{-65, 255}, {-65, 265}, {195, 261}, {195, 259}, {-65, 255}, {-65, 260}, {195, 260}}};
     for (int k = 0; k < 7; ++k) {
         EXPECT_EQ(Cue().Points[k].X, expected[k].X) << k;
         EXPECT_EQ(Cue().Points[k].Y, expected[k].Y) << k;

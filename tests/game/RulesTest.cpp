@@ -13,8 +13,14 @@ TEST(InPocketTest, ADistanceBelowThirtyIsInAndThirtyIsOut) {
         int x, y;
         bool in;
     };
-    for (const Case c : {Case{30, 59, true}, {30, 60, false}, {51, 51, true}, {52, 52, false},
-                         {400, 49, true}, {400, 50, false}, {770, 490, true}, {400, 260, false},
+    for (const Case c : {Case{30, 59, true},
+                         {30, 60, false},
+                         {51, 51, true},
+                         {52, 52, false},
+                         {400, 49, true},
+                         {400, 50, false},
+                         {770, 490, true},
+                         {400, 260, false},
                          {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), false},
                          {std::numeric_limits<int>::min(), std::numeric_limits<int>::min(), false}})
         EXPECT_EQ(game::InPocket(c.x, c.y), c.in) << c.x << "," << c.y;
@@ -28,9 +34,20 @@ TEST(RoundingTest, HalvesGoToTheEvenNeighbourAndEveryDoubleIsDefined) {
         double value;
         std::int32_t rounded;
     };
-    for (const Case c : {Case{100.5, 100}, {101.5, 102}, {2.5, 2}, {3.5, 4}, {-2.5, -2},
-                         {54.5, 54}, {30.5, 30}, {55.5, 56}, {31.5, 32}, {239.4999, 239},
-                         {1e300, hi}, {-1e300, lo}, {inf, hi}, {-inf, lo},
+    for (const Case c : {Case{100.5, 100},
+                         {101.5, 102},
+                         {2.5, 2},
+                         {3.5, 4},
+                         {-2.5, -2},
+                         {54.5, 54},
+                         {30.5, 30},
+                         {55.5, 56},
+                         {31.5, 32},
+                         {239.4999, 239},
+                         {1e300, hi},
+                         {-1e300, lo},
+                         {inf, hi},
+                         {-inf, lo},
                          {std::numeric_limits<double>::quiet_NaN(), 0}})
         EXPECT_EQ(game::RoundHalfEven(c.value), c.rounded) << c.value;
 }
@@ -104,8 +121,8 @@ TEST_F(RulesTest, PottedCueBallGoesBackToItsSpotWithANewPicture) {
 }
 
 TEST_F(RulesTest, CueBallOffThePictureCountsAsPotted) {
-    for (const auto& [x, y] : {std::pair{-3.0, 200.0}, {0.0, 200.0}, {800.0, 200.0}, {400.0, 520.0},
-                               {400.0, -1e300}}) {
+    for (const auto& [x, y] :
+         {std::pair{-3.0, 200.0}, {0.0, 200.0}, {800.0, 200.0}, {400.0, 520.0}, {400.0, -1e300}}) {
         S().CueBallLost[0] = false;
         Ball(1).SetPos(x, y);
         Game.PocketBall(1);
@@ -126,7 +143,10 @@ TEST_F(RulesTest, TheTurnPassesUnlessTheShooterPotsAndKeepsTheCueBall) {
         int nextPlayer;
         int shooterScore;
     };
-    for (const Case c : {Case{0, false, 1, 0}, {0, true, 1, 0}, {1, false, 0, 1}, {2, false, 0, 2},
+    for (const Case c : {Case{0, false, 1, 0},
+                         {0, true, 1, 0},
+                         {1, false, 0, 1},
+                         {2, false, 0, 2},
                          {1, true, 1, 1}}) {
         Game.N4Click();
         ClearTable();
@@ -169,7 +189,8 @@ TEST_F(RulesTest, TheGameEndsWhenNoObjectBallIsLeftOnTheTable) {
     Window.Names = {"Anna", "Boris"};
     S().VsComputer = true;
     // 6:4, then a draw, then a win by player 2 after the draw.
-    for (const Case c : {Case{6, 4, "Anna", true}, {5, 5, " Ничья !!", false}, {3, 7, "Boris", true}}) {
+    for (const Case c :
+         {Case{6, 4, "Anna", true}, {5, 5, " Ничья !!", false}, {3, 7, "Boris", true}}) {
         ClearTable();
         Ball(2).SetPos(0, 260);  // on the edge of the picture: off the table
         S().Score = {c.score0, c.score1};

@@ -38,8 +38,10 @@ TEST_F(ShotInputTest, KeysTurnAndStrikeOnlyWhileAiming) {
         std::uint16_t key;
         double dirY;  // after the key, while aiming
     };
-    for (const Case c : {Case{game::VK_LEFT, std::sin(-0.0349066)}, {game::VK_RIGHT, std::sin(0.0349066)},
-                         {game::VK_UP, std::sin(3.141592)}, {game::VK_DOWN, std::sin(3.141592)},
+    for (const Case c : {Case{game::VK_LEFT, std::sin(-0.0349066)},
+                         {game::VK_RIGHT, std::sin(0.0349066)},
+                         {game::VK_UP, std::sin(3.141592)},
+                         {game::VK_DOWN, std::sin(3.141592)},
                          {'A', 0}}) {
         for (const game::TGamePhase phase : {game::phAiming, game::phRolling, game::phGameOver}) {
             Game.CueReset();

@@ -62,7 +62,8 @@ protected:
                 ++parked;
             else if (!OnTable(b))
                 ++Escaped;  // off the picture without a pot: it only stops counting as on the table
-            if (OnTable(b) && (b.X() < 60 || b.X() > 740 || b.Y() < 60 || b.Y() > 460)) ++OutsideCushions;
+            if (OnTable(b) && (b.X() < 60 || b.X() > 740 || b.Y() < 60 || b.Y() > 460))
+                ++OutsideCushions;
         }
         for (const game::TPointD& p : S().Cue.Points) ASSERT_TRUE(finite(p.X) && finite(p.Y));
         ASSERT_EQ(S().Score[0] + S().Score[1], parked) << when;
@@ -106,9 +107,10 @@ TEST_F(SoakTest, TwentyThousandRandomShotsKeepTheGameSound) {
         ticksThisShot = 0;
         ASSERT_NO_FATAL_FAILURE(ExpectSound(("shot " + std::to_string(shots)).c_str()));
     }
-    std::printf("%d shots: %d games ended, %d ran past 400 shots, longest shot %d ticks, "
-                "%ld ball-shots at rest outside the cushions, %ld off the picture unpotted\n",
-                shots, gamesEnded, gamesAbandoned, longestShot, OutsideCushions, Escaped);
+    std::printf(
+        "%d shots: %d games ended, %d ran past 400 shots, longest shot %d ticks, "
+        "%ld ball-shots at rest outside the cushions, %ld off the picture unpotted\n",
+        shots, gamesEnded, gamesAbandoned, longestShot, OutsideCushions, Escaped);
     EXPECT_GT(gamesEnded, 0);
 }
 

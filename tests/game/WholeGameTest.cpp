@@ -64,7 +64,9 @@ TEST_F(WholeGameTest, TwoPlayersPlayFromTheBreakToTheWinnerWindow) {
     EXPECT_EQ(Window.Winner.Shown, 1);
     EXPECT_EQ(S().Score[0] + S().Score[1], 10);
     const bool draw = S().Score[0] == S().Score[1];
-    EXPECT_EQ(Window.Winner.Text, draw ? " Ничья !!" : S().Score[0] > S().Score[1] ? "Anna" : "Boris");
+    EXPECT_EQ(Window.Winner.Text, draw                          ? " Ничья !!"
+                                  : S().Score[0] > S().Score[1] ? "Anna"
+                                                                : "Boris");
     EXPECT_EQ(Window.Winner.Headings, !draw);
 
     // The whole game, pinned: any change of the physics or the rules shows here.

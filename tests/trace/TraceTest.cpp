@@ -55,7 +55,8 @@ std::string Golden(const std::string& output) {
     };
     for (std::string line; std::getline(in, line);) {
         if (line.starts_with("{\"event\":\"tick\"")) {
-            for (const char c : line + "\n") hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+            for (const char c : line + "\n")
+                hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
             ++ticks;
             continue;
         }
@@ -91,7 +92,8 @@ double FirstBallX(const std::string& stateLine) {
 
 TEST(TraceToolTest, ALoneBallRestsAt239_32AndTheTwentiethTickEndsTheShot) {
     const std::string out = RunTrace(ReadFile(fs::path(BILLIARDS_GOLDEN_DIR) / "lone-ball.trace"));
-    EXPECT_NE(out.find("{\"event\":\"end\",\"t\":500,\"phase\":\"aiming\""), std::string::npos) << out;
+    EXPECT_NE(out.find("{\"event\":\"end\",\"t\":500,\"phase\":\"aiming\""), std::string::npos)
+        << out;
     EXPECT_EQ(out.find("\"t\":525"), std::string::npos);
     const std::string state = out.substr(out.rfind("{\"event\":\"state\""));
     EXPECT_NEAR(FirstBallX(state), 239.32, 1e-9);
@@ -99,7 +101,8 @@ TEST(TraceToolTest, ALoneBallRestsAt239_32AndTheTwentiethTickEndsTheShot) {
 
 TEST(TraceToolTest, AnswersEveryCommandAsItsProtocolSays) {
     const std::string out = RunTrace(
-        "# a comment\n\nforce 40\nforce 25\nstate\nfly away\nname 1 <b>\"Anna\"</b>\nball 12 0 0 0 0\n"
+        "# a comment\n\nforce 40\nforce 25\nstate\nfly away\nname 1 <b>\"Anna\"</b>\nball 12 0 0 0 "
+        "0\n"
         "computer on\nwait 1000\nstate\nkey escape\nstate\n");
     std::istringstream lines(out);
     std::string line;
@@ -111,7 +114,8 @@ TEST(TraceToolTest, AnswersEveryCommandAsItsProtocolSays) {
     std::getline(lines, line);
     EXPECT_EQ(line, "{\"event\":\"error\",\"message\":\"bad command: ball 12 0 0 0 0\"}");
     std::getline(lines, line);  // no timer runs: waiting delivers nothing
-    EXPECT_NE(line.find("\"names\":[\"<b>\\\"Anna\\\"</b>\",\"Player 2\"]"), std::string::npos) << line;
+    EXPECT_NE(line.find("\"names\":[\"<b>\\\"Anna\\\"</b>\",\"Player 2\"]"), std::string::npos)
+        << line;
     EXPECT_NE(line.find("\"vsComputer\":true"), std::string::npos);
     std::getline(lines, line);
     EXPECT_EQ(line, "{\"event\":\"exit\"}");
@@ -119,7 +123,8 @@ TEST(TraceToolTest, AnswersEveryCommandAsItsProtocolSays) {
 }
 
 TEST(TraceToolTest, APictureThatCannotBeReadIsAnErrorAndTheGameGoesOn) {
-    const fs::path folder = fs::temp_directory_path() / ("billiards-trace-missing-" + std::to_string(getpid()));
+    const fs::path folder =
+        fs::temp_directory_path() / ("billiards-trace-missing-" + std::to_string(getpid()));
     fs::create_directories(folder);
     for (const auto& entry : fs::directory_iterator(BILLIARDS_PICTURES_DIR))
         fs::copy_file(entry.path(), folder / entry.path().filename(),
@@ -127,7 +132,8 @@ TEST(TraceToolTest, APictureThatCannotBeReadIsAnErrorAndTheGameGoesOn) {
     fs::remove(folder / "b3.bmp");
     const std::string out = RunTrace("state\nkey space\nrun\n", folder);
     const std::string expected = "{\"event\":\"error\",\"message\":\"Cannot open file \\\"" +
-                                 (folder / "b3.bmp").string() + "\\\". No such file or directory\"}";
+                                 (folder / "b3.bmp").string() +
+                                 "\\\". No such file or directory\"}";
     EXPECT_EQ(out.substr(0, out.find('\n')), expected);
     EXPECT_NE(out.find("{\"event\":\"end\""), std::string::npos);  // a shot can still be played
     fs::remove_all(folder);

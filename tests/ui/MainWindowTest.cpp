@@ -10,8 +10,12 @@ using testing_support::TPictureFolder;
 
 constexpr QRgb Maroon = 0x800000;
 
-bool IsWhiteish(QRgb p) { return qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200; }
-bool IsGreenish(QRgb p) { return qGreen(p) > qRed(p) + 30 && qGreen(p) > qBlue(p); }
+bool IsWhiteish(QRgb p) {
+    return qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200;
+}
+bool IsGreenish(QRgb p) {
+    return qGreen(p) > qRed(p) + 30 && qGreen(p) > qBlue(p);
+}
 
 class MainWindowTest : public TMainWindowTest {};
 
@@ -115,7 +119,8 @@ TEST_F(MainWindowTest, SpaceStrikesAndTheBallsRollToTheEndOfTheShot) {
     EXPECT_TRUE(F().Timer1->isActive());
     EXPECT_EQ(S().Phase, game::phRolling);
     QTest::qWait(100);
-    EXPECT_EQ(F().table->Canvas().Image().pixel(100, 260) & 0xffffff, F().table->Canvas().Image().pixel(100, 200) & 0xffffff);  // no cue while rolling
+    EXPECT_EQ(F().table->Canvas().Image().pixel(100, 260) & 0xffffff,
+              F().table->Canvas().Image().pixel(100, 200) & 0xffffff);  // no cue while rolling
     ASSERT_TRUE(WaitForEndOfShot());
     EXPECT_EQ(S().Phase, game::phAiming);
     EXPECT_NE(S().Ball(1).X(), 215);

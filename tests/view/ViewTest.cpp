@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
-
-#include <QImage>
 #include <unistd.h>
 
+#include <QImage>
 #include <filesystem>
 #include <string>
 
@@ -23,9 +22,9 @@ std::unique_ptr<view::TQtPicture> Picture(int size, std::uint32_t colour, std::u
     bitmap.Pixels[(size - 1) * size] = key;
     // A name of its own: the tests run in parallel processes.
     static int made = 0;
-    const fs::path file = fs::temp_directory_path() /
-                          ("billiards-view-" + std::to_string(getpid()) + "-" +
-                           std::to_string(++made) + ".bmp");
+    const fs::path file =
+        fs::temp_directory_path() /
+        ("billiards-view-" + std::to_string(getpid()) + "-" + std::to_string(++made) + ".bmp");
     picture::WriteBitmapFile(file.string(), bitmap);
     auto p = std::make_unique<view::TQtPicture>();
     p->SetTransparent(transparent);
@@ -34,7 +33,9 @@ std::unique_ptr<view::TQtPicture> Picture(int size, std::uint32_t colour, std::u
     return p;
 }
 
-QRgb At(const view::TImageCanvas& canvas, int x, int y) { return canvas.Image().pixel(x, y) & 0xffffff; }
+QRgb At(const view::TImageCanvas& canvas, int x, int y) {
+    return canvas.Image().pixel(x, y) & 0xffffff;
+}
 
 TEST(ViewTest, ABallIsPlacedAtItsRoundedCentreMinusTheRadiusWithoutItsKeyColour) {
     view::TImageCanvas canvas(800, 520);
@@ -63,7 +64,8 @@ TEST(ViewTest, PicturesPartlyOrWhollyOffTheCanvasAreCutOrLeftOut) {
     canvas.Rectangle(0, 0, 100, 100);
     const auto ball = Picture(25, 0xffffff, 0xff00ff, true);
     const QImage before = canvas.Image();
-    for (const auto& [x, y] : {std::pair{1000, 1000}, {2147483647, 0}, {-2147483647 - 1, 5}, {0, 100}})
+    for (const auto& [x, y] :
+         {std::pair{1000, 1000}, {2147483647, 0}, {-2147483647 - 1, 5}, {0, 100}})
         canvas.Draw(x, y, *ball);
     EXPECT_EQ(canvas.Image(), before);
     canvas.Draw(90, -10, *ball);

@@ -48,7 +48,9 @@ pid_t Spawn(const std::string& program, const std::vector<std::string>& args,
     return pid;
 }
 
-bool Exited(pid_t pid, int& status) { return waitpid(pid, &status, WNOHANG) == pid; }
+bool Exited(pid_t pid, int& status) {
+    return waitpid(pid, &status, WNOHANG) == pid;
+}
 
 void Stop(pid_t pid) {
     int status;
@@ -95,14 +97,17 @@ bool Green(unsigned long p) {
     const int r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
     return g > r + 30 && g > b;
 }
-bool White(unsigned long p) { return ((p >> 16) & 0xff) > 170 && ((p >> 8) & 0xff) > 170 && (p & 0xff) > 170; }
+bool White(unsigned long p) {
+    return ((p >> 16) & 0xff) > 170 && ((p >> 8) & 0xff) > 170 && (p & 0xff) > 170;
+}
 
 // The main window: the top-level window as wide as the game's client area.
 Window FindGameWindow(Display* display) {
     Window root, parent, *children = nullptr;
     unsigned count = 0;
     Window found = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return 0;
     for (unsigned k = 0; k < count; ++k) {
         XWindowAttributes a;
         if (XGetWindowAttributes(display, children[k], &a) && a.map_state == IsViewable &&
@@ -177,10 +182,12 @@ TEST_F(RealProgramTest, TheTableIsDrawnAndSpaceSendsTheCueBallRolling) {
     PressKey(Connection, XK_space);
 
     // At force 2 the cue ball rests 24 pixels further right after half a second.
-    EXPECT_TRUE(WaitFor([&] {
-        const TScreenshot after = shot();
-        return Green(after.At(212, 256)) && White(after.At(236, 256));
-    }, 5s));
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            const TScreenshot after = shot();
+            return Green(after.At(212, 256)) && White(after.At(236, 256));
+        },
+        5s));
     shot().Save("real-program-after-space.ppm");
 
     PressKey(Connection, XK_Escape);

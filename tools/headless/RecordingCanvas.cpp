@@ -10,8 +10,7 @@ void TRecordingCanvas::Cover() {
 
 void TRecordingCanvas::Draw(int x, int y, const game::IPicture& picture) {
     if (picture.Width() == 0 || picture.Height() == 0) return;  // an empty picture is nothing
-    if (x <= 0 && y <= 0 && x + picture.Width() >= Width && y + picture.Height() >= Height)
-        Cover();
+    if (x <= 0 && y <= 0 && x + picture.Width() >= Width && y + picture.Height() >= Height) Cover();
     Placements.push_back({x, y, &picture});
 }
 

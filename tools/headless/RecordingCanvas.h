@@ -28,8 +28,8 @@ public:
     game::TColor BrushColor = game::clBlack;
     std::vector<TPlacement> Placements;  // since the surface was last covered whole
     std::vector<game::TPoint> LastPolygon;
-    int Covers = 0;    // times the whole surface was painted over
-    int Polygons = 0;  // polygons painted since the last cover
+    int Covers = 0;                          // times the whole surface was painted over
+    int Polygons = 0;                        // polygons painted since the last cover
     game::TColor FillColor = game::clBlack;  // of the last whole cover by a rectangle
 
 private:

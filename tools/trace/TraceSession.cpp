@@ -48,14 +48,19 @@ bool KeyCode(const std::string& name, std::uint16_t& code) {
 
 const char* PhaseName(game::TGamePhase phase) {
     switch (phase) {
-        case game::phAiming: return "aiming";
-        case game::phRolling: return "rolling";
-        case game::phGameOver: return "gameover";
+        case game::phAiming:
+            return "aiming";
+        case game::phRolling:
+            return "rolling";
+        case game::phGameOver:
+            return "gameover";
     }
     return "unknown";
 }
 
-std::string Bool(bool value) { return value ? "true" : "false"; }
+std::string Bool(bool value) {
+    return value ? "true" : "false";
+}
 
 std::string Point(double x, double y) {
     std::string point = "[";
@@ -68,7 +73,9 @@ std::string Point(double x, double y) {
 
 }  // namespace
 
-TTraceSession::TTraceSession(std::ostream& out) : Out(out) { Game.Rng.Journal = &Draws; }
+TTraceSession::TTraceSession(std::ostream& out) : Out(out) {
+    Game.Rng.Journal = &Draws;
+}
 
 void TTraceSession::Start() {
     try {
@@ -221,7 +228,8 @@ void TTraceSession::PrintState() {
         << "],\"shotForce\":" << s.ShotForce << ",\"prevForce\":" << s.PrevForce
         << ",\"forcePosition\":" << Window.Force << ",\"friction\":" << JsonNumber(s.Friction)
         << ",\"restitution\":" << JsonNumber(s.Restitution) << ",\"aiStep\":" << unsigned{s.AiStep}
-        << ",\"vsComputer\":" << Bool(s.VsComputer) << ",\"timer1\":" << Bool(Window.Timers[0].Enabled)
+        << ",\"vsComputer\":" << Bool(s.VsComputer)
+        << ",\"timer1\":" << Bool(Window.Timers[0].Enabled)
         << ",\"timer2\":" << Bool(Window.Timers[1].Enabled) << ",\"ballRadius\":" << s.BallRadius
         << ",\"balls\":" << Balls() << ",\"contact\":[";
     bool first = true;
@@ -239,7 +247,8 @@ void TTraceSession::PrintState() {
     for (int p = 0; p < 2; ++p) {
         Out << (p ? ",[" : "[");
         const auto& placements = Window.Strips[p].Placements;
-        for (std::size_t k = 0; k < placements.size(); ++k) Out << (k ? "," : "") << placements[k].X;
+        for (std::size_t k = 0; k < placements.size(); ++k)
+            Out << (k ? "," : "") << placements[k].X;
         Out << "]";
     }
     Out << "]}\n";
