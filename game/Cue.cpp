@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Rounding.h"
+#include "Trig.h"
 
 namespace game {
 
@@ -28,8 +29,8 @@ void TCue::Rotate(double Angle, double bx, double by, TCuePoints& CueRest) {
     for (TPointD& p : Points) {
         const double dx = p.X - bx;
         const double dy = p.Y - by;
-        p.X = bx + std::cos(Angle) * dx - std::sin(Angle) * dy;
-        p.Y = by + std::sin(Angle) * dx + std::cos(Angle) * dy;
+        p.X = bx + Cos(Angle) * dx - Sin(Angle) * dy;
+        p.Y = by + Sin(Angle) * dx + Cos(Angle) * dy;
     }
     ComputeDir();
     CueRest = Points;

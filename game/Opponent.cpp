@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "Game.h"
+#include "Trig.h"
 
 namespace game {
 
@@ -41,9 +42,9 @@ void TGame::Timer2Timer() {
             double angle = 0;
             bool aim = true;
             if (dx > 0)
-                angle = std::atan(dy / dx);
+                angle = ArcTan(dy / dx);
             else if (dx < 0)
-                angle = std::atan(dy / dx) + HalfTurn;
+                angle = ArcTan(dy / dx) + HalfTurn;
             else
                 aim = false;
             if (aim) {

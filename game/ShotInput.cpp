@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "Game.h"
+#include "Trig.h"
 
 namespace game {
 
@@ -51,9 +52,9 @@ void TGame::tableMouseDown(int X, int Y) {
     const double dx = X - bx;
     double theta;
     if (dx > 0)
-        theta = std::atan((Y - by) / dx);
+        theta = ArcTan((Y - by) / dx);
     else if (dx < 0)
-        theta = std::atan((Y - by) / dx) + HalfTurn;
+        theta = ArcTan((Y - by) / dx) + HalfTurn;
     else
         return;  // straight above or below: the cue stays laid back, nothing is repainted
     CueRotate(theta);

@@ -70,12 +70,12 @@ TEST_F(WholeGameTest, TwoPlayersPlayFromTheBreakToTheWinnerWindow) {
     EXPECT_EQ(Window.Winner.Headings, !draw);
 
     // The whole game, pinned: any change of the physics or the rules shows here.
-    EXPECT_EQ(shots, 41);
-    EXPECT_EQ(ticks, 5696);
+    EXPECT_EQ(shots, 57);
+    EXPECT_EQ(ticks, 8776);
     EXPECT_EQ(S().Score, (std::array<std::uint8_t, 2>{2, 8}));
     EXPECT_EQ(Window.Winner.Text, "Boris");
-    EXPECT_EQ(Ball(1).X(), 0x1.347fb2de07f75p+9);
-    EXPECT_EQ(Ball(1).Y(), 0x1.3170d56113aa2p+8);
+    EXPECT_EQ(Ball(1).X(), 0x1.b702ab50a5b22p+7);
+    EXPECT_EQ(Ball(1).Y(), 0x1.595279955797cp+7);
 }
 
 }  // namespace
