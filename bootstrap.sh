@@ -6,7 +6,8 @@ set -eu
 cd "$(dirname "$0")"
 
 PACKAGES="cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
-    libx11-dev libxtst-dev xvfb fonts-liberation2 fonts-comfortaa"
+    libx11-dev libxtst-dev xvfb fonts-liberation2 fonts-comfortaa
+    desktop-file-utils appstream dpkg-dev"
 
 install_missing() {
     missing=""
@@ -43,6 +44,7 @@ test)
     install_missing
     build build
     ctest --test-dir build --output-on-failure -j "$jobs"
+    packaging/check.sh build
     build build-sanitize -DBILLIARDS_SANITIZE=ON
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
         LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp" \

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPainter>
 
+#include "AppIcon.h"
 #include "Congratulations.h"
 #include "ErrorBox.h"
 #include "FloatText.h"
@@ -55,21 +56,7 @@ void SetTextColor(QWidget* widget, const QColor& color) {
 }
 
 // The program's icon: a cue ball on the cloth, in a few flat colours.
-QIcon MakeIcon() {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(QColor(0, 128, 0));
-    QPainter painter(&pixmap);
-    painter.setPen(QColor(128, 0, 0));
-    painter.setBrush(QColor(128, 0, 0));
-    painter.drawRect(0, 0, 31, 3);
-    painter.drawRect(0, 28, 31, 3);
-    painter.setPen(Qt::black);
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(8, 8, 16, 16);
-    painter.setBrush(Qt::red);
-    painter.drawEllipse(20, 4, 8, 8);
-    return QIcon(pixmap);
-}
+QIcon MakeIcon() { return QIcon(QPixmap::fromImage(AppIconImage(32))); }
 
 TStaticLabel* MakeLabel(QWidget* parent, const QString& text, QRect geometry, const QFont& font,
                         const QColor& color, bool wordWrap) {

@@ -1,0 +1,45 @@
+# Runs at install time, once the prefix is known: writes the launcher and the desktop entry
+# with absolute paths into the install.
+
+function(billiards_full_path out dir)
+  if(IS_ABSOLUTE "${dir}")
+    set(${out} "${dir}" PARENT_SCOPE)
+  else()
+    set(${out} "${CMAKE_INSTALL_PREFIX}/${dir}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+billiards_full_path(bindir "${BILLIARDS_BINDIR}")
+billiards_full_path(libexecdir "${BILLIARDS_LIBEXECDIR}")
+billiards_full_path(datadir "${BILLIARDS_DATADIR}")
+set(pictures_dir "${datadir}/billiards")
+set(program "${libexecdir}/billiards/billiards")
+set(launcher "${bindir}/billiards")
+
+# For sh: single quotes, each quote inside written as '\''.
+function(billiards_sh_quote out text)
+  string(REPLACE "'" "'\\''" text "${text}")
+  set(${out} "'${text}'" PARENT_SCOPE)
+endfunction()
+billiards_sh_quote(BILLIARDS_SH_PICTURES_DIR "${pictures_dir}")
+billiards_sh_quote(BILLIARDS_SH_PROGRAM "${program}")
+
+# For a desktop entry's string values a backslash is doubled; Exec also takes its argument in
+# double quotes, with \ " ` $ escaped inside them and % doubled.
+function(billiards_desktop_string out text)
+  string(REPLACE "\\" "\\\\" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+string(REGEX REPLACE "([\\\\\"`$])" "\\\\\\1" exec "${launcher}")
+string(REPLACE "%" "%%" exec "${exec}")
+billiards_desktop_string(BILLIARDS_DESKTOP_EXEC "\"${exec}\"")
+billiards_desktop_string(BILLIARDS_DESKTOP_PATH "${pictures_dir}")
+
+configure_file("${BILLIARDS_TEMPLATES_DIR}/billiards.sh.in"
+               "${BILLIARDS_GENERATED_DIR}/billiards" @ONLY)
+configure_file("${BILLIARDS_TEMPLATES_DIR}/${BILLIARDS_APP_ID}.desktop.in"
+               "${BILLIARDS_GENERATED_DIR}/${BILLIARDS_APP_ID}.desktop" @ONLY)
+
+file(INSTALL DESTINATION "${bindir}" TYPE PROGRAM FILES "${BILLIARDS_GENERATED_DIR}/billiards")
+file(INSTALL DESTINATION "${datadir}/applications" TYPE FILE
+     FILES "${BILLIARDS_GENERATED_DIR}/${BILLIARDS_APP_ID}.desktop")

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QImage>
+
+namespace ui {
+
+// The program's icon: a cue ball and a red ball on green cloth inside a wooden rail, drawn in
+// at most 16 flat colours so that it stays crisp at window-icon sizes. Returned as ARGB32,
+// size × size pixels, transparent at the rounded corners.
+QImage AppIconImage(int size);
+
+}  // namespace ui
