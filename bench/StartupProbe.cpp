@@ -1,5 +1,6 @@
 // Starts the program as it starts, offscreen, and reports the time to the first finished frame
-// on the screen's side and the process's peak memory. Run it from the pictures' folder.
+// on the screen's side and the process's peak memory. Run it from the pictures' folder;
+// with --first-frame it ends at the first frame, so the whole process can be timed from outside.
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -36,6 +37,10 @@ int main(int argc, char** argv) {
     ui::Form1->table->grab();
     QApplication::processEvents();
     const double firstFrame = clock.nsecsElapsed() / 1e6;
+    if (argc > 1 && QByteArray(argv[1]) == "--first-frame") {
+        std::printf("first frame after %.1f ms\n", firstFrame);
+        return 0;  // for timing the whole process from outside
+    }
 
     // Play a break to its end, so the memory figure is that of a game in play.
     ui::Form1->Force->setValue(25);
