@@ -1,13 +1,14 @@
 #!/bin/sh
 # Sets up a fresh Debian 12 machine for the game, then plays it or tests it.
 #   ./bootstrap.sh play   install what is missing, build, start the game
-#   ./bootstrap.sh test   install what is missing, build, run every test (also under ASan+UBSan)
+#   ./bootstrap.sh test   install what is missing, build, run every test (also under ASan+UBSan),
+#                         check the install and the package, and fuzz for a minute a target
 set -eu
 cd "$(dirname "$0")"
 
 PACKAGES="cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
     libx11-dev libxtst-dev xvfb fonts-liberation2 fonts-comfortaa
-    desktop-file-utils appstream dpkg-dev"
+    desktop-file-utils appstream dpkg-dev clang libclang-rt-14-dev"
 
 install_missing() {
     missing=""
@@ -42,13 +43,15 @@ play)
     ;;
 test)
     install_missing
-    build build
+    build build -DBILLIARDS_TESTS=ON
     ctest --test-dir build --output-on-failure -j "$jobs"
     packaging/check.sh build
     build build-sanitize -DBILLIARDS_SANITIZE=ON
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
         LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp" \
         ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+    build build-fuzz -DBILLIARDS_FUZZ=ON -DBILLIARDS_TESTS=OFF -DCMAKE_CXX_COMPILER=clang++
+    fuzz/run.sh 60 build-fuzz
     ;;
 *)
     echo "usage: $0 play|test" >&2

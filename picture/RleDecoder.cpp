@@ -53,7 +53,8 @@ void TRleDecoder::Delta() {
 // Literal pixels, padded to a 16-bit boundary.
 void TRleDecoder::Absolute(int count) {
     const auto size = static_cast<std::size_t>(Nibbles ? (count + 1) / 2 : count);
-    if (Data.size() - Pos < size) RefuseBitmap();
+    // The padding too: a step must never start past the end of the data.
+    if (Data.size() - Pos < size + size % 2) RefuseBitmap();
     for (int i = 0; i < count; ++i) {
         const std::uint8_t byte = Data[Pos + static_cast<std::size_t>(Nibbles ? i / 2 : i)];
         Put(Nibbles ? (i % 2 == 0 ? byte >> 4 : byte & 0xF) : byte);

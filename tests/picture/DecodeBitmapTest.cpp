@@ -354,6 +354,13 @@ std::vector<TRefusal> Refusals() {
         {"RleDeltaPastLastRow", Rle8({0, 2, 0, 5, 0, 1}).Build()},
         {"RleDeltaPastRowEnd", Rle8({0, 2, 5, 0, 0, 1}).Build()},
         {"RleAbsoluteCutShort", Rle8({0, 5, 1}).Build()},
+        // The pad byte and an end marker lie past the image size, in the file's remaining bytes.
+        {"RleAbsolutePaddingBeyondData", change(Rle8({0, 3, 1, 1, 0, 0, 0, 1}),
+                                                [](auto& f) {
+                                                    f.Width = 3;
+                                                    f.Height = 1;
+                                                    f.ImageSize = 5;
+                                                })},
         {"RleTopDown", change(Rle8({0, 1}), [](auto& f) { f.Height = -2; })},
         {"RleImageSizeBeyondFile", change(Rle8({0, 1}), [](auto& f) { f.ImageSize = 1000; })},
     };

@@ -1,0 +1,113 @@
+// Arbitrary bytes as a bitmap: decoded in memory, and read back as the game reads its ball and
+// table pictures from files. Either the one clear refusal or a picture within the limits, the
+// same picture both ways; anything else stops the fuzzer.
+#include <unistd.h>
+
+#include <QImage>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "game/Ports.h"
+#include "picture/BitmapFile.h"
+#include "view/QtPicture.h"
+
+namespace {
+
+const std::string Refusal = "Bitmap image is not valid";
+
+void Require(bool condition, const char* what) {
+    if (condition) return;
+    std::fprintf(stderr, "bitmap_fuzzer: %s\n", what);
+    std::abort();
+}
+
+// A scratch folder of this process, left on the heap so that it outlives every destructor
+// that might still run at exit.
+const std::filesystem::path& Folder() {
+    static const auto* folder = [] {
+        auto* path =
+            new std::filesystem::path(std::filesystem::temp_directory_path() /
+                                      ("billiards-bitmap-fuzzer-" + std::to_string(getpid())));
+        std::filesystem::create_directories(*path);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(Folder(), ignored);
+        });
+        return path;
+    }();
+    return *folder;
+}
+
+std::string Write(const char* name, std::span<const std::uint8_t> bytes) {
+    const std::string path = (Folder() / name).string();
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    Require(file != nullptr, "cannot create the scratch file");
+    const std::size_t written = std::fwrite(bytes.data(), 1, bytes.size(), file);
+    Require(std::fclose(file) == 0 && written == bytes.size(), "cannot write the scratch file");
+    return path;
+}
+
+void CheckBitmap(const picture::TBitmap& bitmap) {
+    Require(bitmap.Width >= 1 && bitmap.Width <= picture::MaxBitmapSide, "width out of range");
+    Require(bitmap.Height >= 1 && bitmap.Height <= picture::MaxBitmapSide, "height out of range");
+    const std::int64_t pixels = std::int64_t{bitmap.Width} * bitmap.Height;
+    Require(pixels <= picture::MaxBitmapPixels, "too many pixels");
+    Require(bitmap.Pixels.size() == static_cast<std::size_t>(pixels), "pixel count is not w*h");
+    for (const std::uint32_t pixel : bitmap.Pixels)
+        Require((pixel & 0xff000000u) == 0, "pixel is not 0x00RRGGBB");
+}
+
+// The picture as the game loads it, compared pixel by pixel with the decoding in memory.
+void CheckPicture(const std::string& path, bool transparent,
+                  const std::optional<picture::TBitmap>& decoded) {
+    view::TQtPicture picture;
+    picture.SetTransparent(transparent);
+    try {
+        picture.LoadFromFile(path);
+    } catch (const game::TPictureError& error) {
+        Require(!decoded, "the file was refused, the same bytes in memory were not");
+        Require(error.what() == Refusal, "unexpected picture error");
+        Require(picture.Width() == 0 && picture.Height() == 0, "a refused picture is not empty");
+        return;
+    }
+    Require(decoded.has_value(), "the file was taken, the same bytes in memory were not");
+    const picture::TBitmap& bitmap = *decoded;
+    Require(picture.Width() == bitmap.Width && picture.Height() == bitmap.Height,
+            "picture size differs from the bitmap");
+    const QImage& image = picture.Picture();
+    Require(image.width() == bitmap.Width && image.height() == bitmap.Height,
+            "image size differs from the bitmap");
+    const std::uint32_t key = bitmap.At(0, bitmap.Height - 1);
+    for (int y = 0; y < bitmap.Height; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < bitmap.Width; ++x) {
+            const std::uint32_t pixel =
+                bitmap.Pixels[static_cast<std::size_t>(y) * bitmap.Width + x];
+            const QRgb expected = transparent && pixel == key ? 0u : 0xff000000u | pixel;
+            Require(line[x] == expected, "picture pixel differs from the bitmap");
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::span<const std::uint8_t> bytes(data, size);
+    std::optional<picture::TBitmap> decoded;
+    try {
+        decoded = picture::DecodeBitmap(bytes);
+    } catch (const game::TPictureError& error) {
+        Require(error.what() == Refusal, "unexpected decoding error");
+    }
+    if (decoded) CheckBitmap(*decoded);
+
+    CheckPicture(Write("b1.bmp", bytes), true, decoded);
+    CheckPicture(Write("table.bmp", bytes), false, decoded);
+    return 0;
+}

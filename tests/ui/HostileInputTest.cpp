@@ -1,0 +1,326 @@
+// What a player or a damaged installation can hand the windows: names that look like markup or
+// run to a hundred thousand characters, numbers the dialog must refuse, and broken pictures.
+// Each gives the game's clear error or sound behaviour, and the game can still be played.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QLocale>
+#include <QTest>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "MainWindowFixture.h"
+#include "game/Geometry.h"
+#include "picture/BitmapFile.h"
+
+namespace {
+
+using testing_support::TMainWindowTest;
+using testing_support::TPictureFolder;
+
+const std::string NotValid = "Bitmap image is not valid";
+
+// The window's timer, without its waits; a failure in a tick goes to the error box as there.
+void RunToEndOfShot(ui::TForm1& form) {
+    for (int tick = 0; tick < 1'000'000 && form.Timer1->isActive(); ++tick)
+        ui::Guard([&] { form.Timer1Timer(); });
+}
+
+class HostileInputTest : public TMainWindowTest {
+protected:
+    void SetUp() override { StartProgram(); }
+
+    // Player `winner` pots the last object ball: the game is over and the winner window shows.
+    void FinishGameWonBy(int winner) {
+        F().N4->trigger();
+        for (int i = 3; i <= game::BallCount; ++i) S().Ball(i).SetPos(2000 + 40 * i, 2000);
+        S().Score =
+            winner == 0 ? std::array<std::uint8_t, 2>{4, 1} : std::array<std::uint8_t, 2>{1, 4};
+        S().Ball(2).SetPos(770, 490);  // rolls into the bottom-right pocket
+        S().Ball(2).SetSpeed(1, 0);
+        QTest::keyClick(&F(), Qt::Key_Space);
+        RunToEndOfShot(F());
+    }
+};
+
+// The raw characters as plain text. The winner's name is one line: markup would have changed
+// its width, and a picture its height.
+void ExpectPlainText(const QLabel& label, const QString& name) {
+    EXPECT_EQ(label.text(), name);
+    EXPECT_EQ(label.textFormat(), Qt::PlainText);
+}
+
+void ExpectOneLineOfPlainText(const QLabel& label, const QString& name) {
+    ExpectPlainText(label, name);
+    const QSize hint = label.sizeHint();
+    EXPECT_GE(hint.width(), label.fontMetrics().horizontalAdvance(name));
+    EXPECT_LT(hint.height(), 2 * label.fontMetrics().height());
+}
+
+TEST_F(HostileInputTest, NamesReachTheLabelsAndTheWinnerWindowAsTheCharactersTyped) {
+    struct TCase {
+        QString name;
+        int winner;
+    };
+    const std::vector<TCase> cases = {
+        {QString(100'000, u'Ж'), 0},
+        {"<img src=table.bmp>", 1},  // a picture in the working directory
+        {"<b>x</b>", 0},
+        {"&amp;", 1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name.left(30).toStdString());
+        ui::Form1->N3Click();
+        QLineEdit* winnerEdit = c.winner == 0 ? ui::Form3->Edit1 : ui::Form3->Edit2;
+        QLineEdit* otherEdit = c.winner == 0 ? ui::Form3->Edit2 : ui::Form3->Edit1;
+        for (auto [edit, text] : {std::pair{winnerEdit, c.name}, {otherEdit, QString("Other")}}) {
+            edit->selectAll();
+            edit->insert(text);  // as a paste puts it in
+        }
+        QTest::mouseClick(ui::Form3->BitBtn1, Qt::LeftButton);
+        ASSERT_FALSE(ui::Form3->isVisible());
+        const QLabel& label = c.winner == 0 ? *F().P1 : *F().P2;
+        ExpectPlainText(label, c.name);
+        EXPECT_LT(label.sizeHint().height(), game::TableHeight);  // no table picture laid out
+        EXPECT_EQ(F().PlayerName(c.winner), c.name.toStdString());
+        F().grab();  // painted with the name in place
+
+        FinishGameWonBy(c.winner);
+        EXPECT_EQ(S().Phase, game::phGameOver);
+        ASSERT_TRUE(ui::Form5->isVisible());
+        ExpectOneLineOfPlainText(*ui::Form5->Label3, c.name);
+        EXPECT_TRUE(ui::Form5->Label1->isVisible());
+        ui::Form5->grab();
+        QTest::mouseClick(ui::Form5->Button1, Qt::LeftButton);
+        EXPECT_FALSE(ui::Form5->isVisible());
+    }
+    EXPECT_TRUE(Errors.empty());
+}
+
+// The game parameters dialog under the Russian locale, whose numbers use a comma.
+class HostileNumbersTest : public HostileInputTest {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        HostileInputTest::SetUp();
+    }
+    void TearDown() override { QLocale::setDefault(Previous); }
+
+    const QLocale Previous;
+};
+
+TEST_F(HostileNumbersTest, EachTextGivesItsValueOrTheExactErrorWithTheDialogLeftOpen) {
+    struct TCase {
+        QString text;
+        double value;       // when taken
+        const char* error;  // "" when taken
+    };
+    const std::vector<TCase> cases = {
+        {"1e400", 0, "Floating point overflow"},
+        {"-0", -0.0, ""},
+        {"nan", 0, "'nan' is not a valid floating point value"},
+        {"inf", 0, "'inf' is not a valid floating point value"},
+        {"  0,5  ", 0.5, ""},
+        {"1 000,5", 0, "'1 000,5' is not a valid floating point value"},
+        {"", 0, "'' is not a valid floating point value"},
+    };
+    constexpr double Before = 0.25;  // in force before each confirmation
+    for (const TCase& c : cases) {
+        // The same text as the friction, then as the restitution after a valid friction.
+        for (const bool restitution : {false, true}) {
+            SCOPED_TRACE(c.text.toStdString() + (restitution ? " as restitution" : " as friction"));
+            S().Friction = Before;
+            S().Restitution = Before;
+            Errors.clear();
+            ui::Form1->N2Click();
+            ui::Form2->Edit1->setText(restitution ? "0,5" : c.text);
+            ui::Form2->Edit2->setText(restitution ? c.text : "0,5");
+            QTest::mouseClick(ui::Form2->Button1, Qt::LeftButton);
+
+            const bool refused = *c.error != '\0';
+            const double& changed = restitution ? S().Restitution : S().Friction;
+            const double& other = restitution ? S().Friction : S().Restitution;
+            EXPECT_EQ(Errors,
+                      refused ? std::vector<std::string>{c.error} : std::vector<std::string>{});
+            EXPECT_EQ(ui::Form2->isVisible(), refused);
+            if (refused) {
+                EXPECT_EQ(changed, Before);
+                EXPECT_EQ(other, restitution ? 0.5 : Before);
+            } else {
+                EXPECT_EQ(changed, c.value);
+                EXPECT_EQ(std::signbit(changed), std::signbit(c.value));
+                EXPECT_EQ(other, 0.5);
+            }
+        }
+    }
+}
+
+// A picture file spoiled in some way, at program start and again at a restart.
+struct TPictureCase {
+    const char* Name;
+    const char* File;
+    std::function<void(TPictureFolder&, const std::string& file)> Spoil;
+    enum { Taken, Refused, Missing } Outcome;
+    int BallRadius;  // checked when the ball picture is taken
+};
+
+void PrintTo(const TPictureCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+std::vector<std::uint8_t> FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void PutBytes(TPictureFolder& folder, const std::string& file,
+              const std::vector<std::uint8_t>& bytes) {
+    folder.Spoil(file, std::string(bytes.begin(), bytes.end()));
+}
+
+void Truncate(TPictureFolder& folder, const std::string& file) {
+    std::vector<std::uint8_t> bytes = FileBytes(folder.Path / file);
+    bytes.resize(bytes.size() / 2);
+    PutBytes(folder, file, bytes);
+}
+
+void RenameAPng(TPictureFolder& folder, const std::string& file) {
+    QImage image(25, 25, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(image.save(&buffer, "PNG"));
+    folder.Spoil(file, png.toStdString());
+}
+
+// A plain picture of that size, white on a black bottom-left pixel.
+std::function<void(TPictureFolder&, const std::string&)> Sized(int width, int height) {
+    return [=](TPictureFolder& folder, const std::string& file) {
+        picture::TBitmap bitmap{width, height,
+                                std::vector<std::uint32_t>(width * height, 0xffffff)};
+        bitmap.Pixels[static_cast<std::size_t>(height - 1) * width] = 0;
+        picture::WriteBitmapFile((folder.Path / file).string(), bitmap);
+    };
+}
+
+// A valid small bitmap whose header claims a width of 100,000 pixels.
+void ClaimHugeWidth(TPictureFolder& folder, const std::string& file) {
+    std::vector<std::uint8_t> bytes = picture::EncodeBitmap({1, 1, {0xffffff}});
+    constexpr std::uint32_t Width = 100'000;
+    for (int i = 0; i < 4; ++i) bytes[18 + i] = static_cast<std::uint8_t>(Width >> (8 * i));
+    PutBytes(folder, file, bytes);
+}
+
+std::vector<TPictureCase> PictureCases() {
+    const auto remove = [](TPictureFolder& folder, const std::string& file) {
+        folder.Remove(file);
+    };
+    const auto empty = [](TPictureFolder& folder, const std::string& file) {
+        folder.Spoil(file, "");
+    };
+    return {
+        {"BallMissing", "b1.bmp", remove, TPictureCase::Missing, 0},
+        {"BallEmpty", "b1.bmp", empty, TPictureCase::Refused, 0},
+        {"BallTruncated", "b1.bmp", Truncate, TPictureCase::Refused, 0},
+        {"BallIsAPng", "b1.bmp", RenameAPng, TPictureCase::Refused, 0},
+        {"BallOnePixelWide", "b1.bmp", Sized(1, 25), TPictureCase::Taken, 0},
+        {"BallFortyPixelsWide", "b1.bmp", Sized(40, 40), TPictureCase::Taken, 20},
+        {"BallClaimsHugeWidth", "b1.bmp", ClaimHugeWidth, TPictureCase::Refused, 0},
+        {"TableMissing", "table.bmp", remove, TPictureCase::Missing, 0},
+        {"TableEmpty", "table.bmp", empty, TPictureCase::Refused, 0},
+        {"TableTruncated", "table.bmp", Truncate, TPictureCase::Refused, 0},
+        {"TableIsAPng", "table.bmp", RenameAPng, TPictureCase::Refused, 0},
+        {"TableOnePixelWide", "table.bmp", Sized(1, 520), TPictureCase::Taken, 12},
+        {"TableClaimsHugeWidth", "table.bmp", ClaimHugeWidth, TPictureCase::Refused, 0},
+    };
+}
+
+class HostilePictureTest : public TMainWindowTest,
+                           public testing::WithParamInterface<TPictureCase> {
+protected:
+    // The one error the case gives, each time the picture is read.
+    std::string ExpectedError(const TPictureFolder& folder) const {
+        switch (GetParam().Outcome) {
+            case TPictureCase::Taken:
+                return "";
+            case TPictureCase::Refused:
+                return NotValid;
+            case TPictureCase::Missing:
+                break;
+        }
+        return "Cannot open file \"" + (folder.Path / GetParam().File).string() +
+               "\". No such file or directory";
+    }
+
+    // A break at full force, ticked through to its end.
+    void ExpectAShotCanBePlayed() {
+        F().Force->setValue(25);
+        QTest::keyClick(&F(), Qt::Key_Space);
+        EXPECT_TRUE(F().Timer1->isActive());
+        RunToEndOfShot(F());
+        EXPECT_FALSE(F().Timer1->isActive());
+        EXPECT_NE(S().Phase, game::phRolling);
+    }
+};
+
+TEST_P(HostilePictureTest, GivesTheExactErrorOrASoundGameAtStartAndAtRestart) {
+    const TPictureCase& c = GetParam();
+    TPictureFolder folder(std::string("billiards-hostile-") + c.Name);
+    c.Spoil(folder, c.File);
+    const std::string error = ExpectedError(folder);
+    const std::vector<std::string> once =
+        error.empty() ? std::vector<std::string>{} : std::vector<std::string>{error};
+
+    StartProgram();
+    EXPECT_EQ(Errors, once);
+    EXPECT_TRUE(F().isVisible());
+    if (c.Outcome == TPictureCase::Taken) {
+        EXPECT_EQ(S().BallRadius, c.BallRadius);
+    }
+    ExpectAShotCanBePlayed();
+    // The shot may read the ball picture again, and meets the same error if it does.
+    for (const std::string& e : Errors) EXPECT_EQ(e, error);
+
+    Errors.clear();
+    F().N4->trigger();
+    EXPECT_EQ(Errors, once);
+    if (c.Outcome == TPictureCase::Taken) {
+        EXPECT_EQ(S().BallRadius, c.BallRadius);
+    }
+    ExpectAShotCanBePlayed();
+    for (const std::string& e : Errors) EXPECT_EQ(e, error);
+}
+
+// The same picture spoiled only after a good start: the restart meets it.
+TEST_P(HostilePictureTest, SpoiledDuringTheGameGivesTheSameAtRestart) {
+    const TPictureCase& c = GetParam();
+    TPictureFolder folder(std::string("billiards-hostile-late-") + c.Name);
+    StartProgram();
+    ASSERT_TRUE(Errors.empty());
+    c.Spoil(folder, c.File);
+    const std::string error = ExpectedError(folder);
+
+    F().N4->trigger();
+    EXPECT_EQ(Errors, error.empty() ? std::vector<std::string>{} : std::vector<std::string>{error});
+    if (c.Outcome == TPictureCase::Taken) {
+        EXPECT_EQ(S().BallRadius, c.BallRadius);
+    }
+    Errors.clear();
+    ExpectAShotCanBePlayed();
+    for (const std::string& e : Errors) EXPECT_EQ(e, error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, HostilePictureTest, testing::ValuesIn(PictureCases()),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
