@@ -7,14 +7,9 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <cstdio>
-#include <memory>
 
-#include "ui/Congratulations.h"
 #include "ui/Fonts.h"
-#include "ui/Settings.h"
-#include "ui/UAbout.h"
-#include "ui/UPlayers.h"
-#include "ui/UPool1.h"
+#include "ui/Program.h"
 
 int main(int argc, char** argv) {
     QElapsedTimer clock;
@@ -22,16 +17,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     ui::MapFonts();
-    auto form1 = std::make_unique<ui::TForm1>();
-    ui::Form1 = form1.get();
-    auto form2 = std::make_unique<ui::TForm2>();
-    ui::Form2 = form2.get();
-    auto form3 = std::make_unique<ui::TForm3>();
-    ui::Form3 = form3.get();
-    auto form4 = std::make_unique<ui::TForm4>();
-    ui::Form4 = form4.get();
-    auto form5 = std::make_unique<ui::TForm5>();
-    ui::Form5 = form5.get();
+    const ui::TProgram program;
     ui::Form1->show();
     // The first frame is on the window once the table control has painted itself.
     ui::Form1->table->grab();

@@ -1,8 +1,8 @@
 #include "Congratulations.h"
 
 #include <QColor>
-#include <QPalette>
 
+#include "DialogWindow.h"
 #include "ErrorBox.h"
 #include "Fonts.h"
 
@@ -17,24 +17,14 @@ const QColor Yellow(255, 255, 0);
 // A red line of the window, its text drawn from the top as the window was laid out.
 TStaticLabel* RedLine(const QString& text, int left, int top, int width, int height,
                       const QFont& font, QWidget* parent) {
-    auto* label = new TStaticLabel(text, parent);
-    label->setGeometry(left, top, width, height);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Red);
-    label->setPalette(palette);
+    auto* label = new TStaticLabel(text, {left, top, width, height}, font, parent);
+    label->SetTextColor(Red);
     return label;
 }
 }  // namespace
 
 TForm5::TForm5(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
-    setWindowTitle("Поздравления");
-    setFont(MakeFont(SansSerif, 11));
-    setFixedSize(269, 214);
-    move(322, 180);
-    // The main window's closing alone ends the program, whatever dialog is still shown.
-    setAttribute(Qt::WA_QuitOnClose, false);
+    SetUpDialog(this, "Поздравления", {269, 214}, {322, 180});
 
     Label1 =
         RedLine("Победил игрок", 24, 24, 233, 41, MakeFont(TimesNewRoman, 35, fsUnderline), this);

@@ -1,5 +1,6 @@
 #include "Settings.h"
 
+#include "DialogWindow.h"
 #include "ErrorBox.h"
 #include "Fonts.h"
 #include "UPool1.h"
@@ -8,25 +9,13 @@ namespace ui {
 
 TForm2* Form2 = nullptr;
 
-TForm2::TForm2(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint) {
-    setWindowTitle("Параметры игры");
-    setFont(MakeFont(SansSerif, 11));
-    setFixedSize(343, 141);
-    move(407, 292);
-    // The main window's closing alone ends the program, whatever dialog is still shown.
-    setAttribute(Qt::WA_QuitOnClose, false);
+TForm2::TForm2(QWidget* parent) : QWidget(parent, ClosableDialog) {
+    SetUpDialog(this, "Параметры игры", {343, 141}, {407, 292});
 
-    Label1 = new TStaticLabel("Сила трения", this);
-    Label1->setGeometry(16, 16, 109, 20);
-    Label1->setFont(MakeFont(SansSerif, 16, fsBold));
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    Label2 = new TStaticLabel("Коэффициент потери энергии при столкновении шаров", this);
-    Label2->setGeometry(16, 48, 262, 40);
-    Label2->setFont(MakeFont(SansSerif, 16, fsBold));
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1 =
+        new TStaticLabel("Сила трения", {16, 16, 109, 20}, MakeFont(SansSerif, 16, fsBold), this);
+    Label2 = new TStaticLabel("Коэффициент потери энергии при столкновении шаров",
+                              {16, 48, 262, 40}, MakeFont(SansSerif, 16, fsBold), this);
     Label2->setWordWrap(true);
 
     Edit1 = new QLineEdit("0,08", this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -11,6 +12,19 @@ class TStaticLabel : public QLabel {
 public:
     TStaticLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
         setTextFormat(Qt::PlainText);
+    }
+    // Placed and lettered as the windows are laid out, its text drawn from the top left.
+    TStaticLabel(const QString& text, QRect geometry, const QFont& font, QWidget* parent)
+        : TStaticLabel(text, parent) {
+        setGeometry(geometry);
+        setFont(font);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    void SetTextColor(const QColor& color) {
+        QPalette p = palette();
+        p.setColor(QPalette::WindowText, color);
+        setPalette(p);
     }
 
 protected:

@@ -1,5 +1,6 @@
 #include "UAbout.h"
 
+#include "DialogWindow.h"
 #include "ErrorBox.h"
 #include "Fonts.h"
 
@@ -17,18 +18,10 @@ TStaticLabel* CreditLine(const QString& text, int left, int top, QWidget* parent
 }
 }  // namespace
 
-TForm4::TForm4(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setWindowTitle("О программе");
-    setFont(MakeFont(SansSerif, 11));
-    setFixedSize(272, 125);
-    move(86, 124);
-    // The main window's closing alone ends the program, whatever dialog is still shown.
-    setAttribute(Qt::WA_QuitOnClose, false);
+TForm4::TForm4(QWidget* parent) : QWidget(parent, ButtonlessDialog) {
+    SetUpDialog(this, "О программе", {272, 125}, {86, 124});
 
-    Label1 = new TStaticLabel("Бильярд", this);
-    Label1->setGeometry(48, 0, 193, 33);
-    Label1->setFont(MakeFont(TimesNewRoman, 24));
+    Label1 = new TStaticLabel("Бильярд", {48, 0, 193, 33}, MakeFont(TimesNewRoman, 24), this);
     Label1->setAlignment(Qt::AlignCenter);
 
     Label4 = CreditLine("Версия", 24, 40, this);

@@ -1,5 +1,6 @@
 #include "UPlayers.h"
 
+#include "DialogWindow.h"
 #include "ErrorBox.h"
 #include "Fonts.h"
 #include "UPool1.h"
@@ -13,25 +14,13 @@ namespace {
 constexpr int MaxNameLength = 1'000'000;
 }  // namespace
 
-TForm3::TForm3(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint) {
-    setWindowTitle("Настройки игроков");
-    setFont(MakeFont(SansSerif, 11));
-    setFixedSize(302, 160);
-    move(275, 155);
-    // The main window's closing alone ends the program, whatever dialog is still shown.
-    setAttribute(Qt::WA_QuitOnClose, false);
+TForm3::TForm3(QWidget* parent) : QWidget(parent, ClosableDialog) {
+    SetUpDialog(this, "Настройки игроков", {302, 160}, {275, 155});
 
-    Label1 = new TStaticLabel("Игрок 1", this);
-    Label1->setGeometry(24, 16, 81, 33);
-    Label1->setFont(MakeFont(TimesNewRoman, 21, fsItalic));
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    Label2 = new TStaticLabel("Игрок 2", this);
-    Label2->setGeometry(24, 56, 81, 33);
-    Label2->setFont(MakeFont(TimesNewRoman, 21, fsItalic));
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1 =
+        new TStaticLabel("Игрок 1", {24, 16, 81, 33}, MakeFont(TimesNewRoman, 21, fsItalic), this);
+    Label2 =
+        new TStaticLabel("Игрок 2", {24, 56, 81, 33}, MakeFont(TimesNewRoman, 21, fsItalic), this);
 
     Edit1 = new QLineEdit("Player1", this);
     Edit1->setGeometry(120, 16, 153, 28);

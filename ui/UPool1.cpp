@@ -1,13 +1,13 @@
 #include "UPool1.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
+#include <algorithm>
 
 #include "AppIcon.h"
 #include "Congratulations.h"
@@ -34,38 +34,39 @@ constexpr int P2MaxHeight = 38;  // down to the window's edge
 // The game speaks virtual-key codes; Qt's codes for letters and digits are the same.
 int VirtualKey(int qtKey) {
     switch (qtKey) {
-        case Qt::Key_Escape: return game::VK_ESCAPE;
-        case Qt::Key_Space: return game::VK_SPACE;
-        case Qt::Key_Left: return game::VK_LEFT;
-        case Qt::Key_Up: return game::VK_UP;
-        case Qt::Key_Right: return game::VK_RIGHT;
-        case Qt::Key_Down: return game::VK_DOWN;
+        case Qt::Key_Escape:
+            return game::VK_ESCAPE;
+        case Qt::Key_Space:
+            return game::VK_SPACE;
+        case Qt::Key_Left:
+            return game::VK_LEFT;
+        case Qt::Key_Up:
+            return game::VK_UP;
+        case Qt::Key_Right:
+            return game::VK_RIGHT;
+        case Qt::Key_Down:
+            return game::VK_DOWN;
         case Qt::Key_Return:
-        case Qt::Key_Enter: return game::VK_RETURN;
-        default: break;
+        case Qt::Key_Enter:
+            return game::VK_RETURN;
+        default:
+            break;
     }
     if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
         return qtKey;
     return 0;
 }
 
-void SetTextColor(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    widget->setPalette(palette);
-}
-
 // The program's icon: a cue ball on the cloth, in a few flat colours.
-QIcon MakeIcon() { return QIcon(QPixmap::fromImage(AppIconImage(32))); }
+QIcon MakeIcon() {
+    return QIcon(QPixmap::fromImage(AppIconImage(32)));
+}
 
 TStaticLabel* MakeLabel(QWidget* parent, const QString& text, QRect geometry, const QFont& font,
                         const QColor& color, bool wordWrap) {
-    auto* label = new TStaticLabel(text, parent);
-    label->setGeometry(geometry);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* label = new TStaticLabel(text, geometry, font, parent);
     label->setWordWrap(wordWrap);
-    SetTextColor(label, color);
+    label->SetTextColor(color);
     return label;
 }
 
@@ -176,13 +177,27 @@ void TForm1::BuildMenu() {
     N6 = MainMenu1->addAction(QString::fromUtf8("О программе"), this, [this] { N6Click(); });
 }
 
-void TForm1::FormCreate() { Game.FormCreate(); }
-void TForm1::Timer1Timer() { Game.Timer1Timer(); }
-void TForm1::Timer2Timer() { Game.Timer2Timer(); }
-void TForm1::Start_State() { Game.Start_State(); }
-void TForm1::N4Click() { Game.N4Click(); }
-void TForm1::ForceChange() { Game.ForceChange(); }
-void TForm1::FormKeyDown(int Key) { Game.FormKeyDown(static_cast<std::uint16_t>(Key)); }
+void TForm1::FormCreate() {
+    Game.FormCreate();
+}
+void TForm1::Timer1Timer() {
+    Game.Timer1Timer();
+}
+void TForm1::Timer2Timer() {
+    Game.Timer2Timer();
+}
+void TForm1::Start_State() {
+    Game.Start_State();
+}
+void TForm1::N4Click() {
+    Game.N4Click();
+}
+void TForm1::ForceChange() {
+    Game.ForceChange();
+}
+void TForm1::FormKeyDown(int Key) {
+    Game.FormKeyDown(static_cast<std::uint16_t>(Key));
+}
 
 void TForm1::tableMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
     Game.tableMouseDown(X, Y);  // every button and modifier aims alike
@@ -192,8 +207,12 @@ void TForm1::ForceKeyDown(int Key) {
     if (Key == game::VK_RETURN) Force->setEnabled(false);
 }
 
-void TForm1::tableClick() { Force->setEnabled(false); }
-void TForm1::FormClick() { Force->setEnabled(true); }
+void TForm1::tableClick() {
+    Force->setEnabled(false);
+}
+void TForm1::FormClick() {
+    Force->setEnabled(true);
+}
 
 void TForm1::Change_coef_f() {
     const QChar point = QLocale().decimalPoint().front();
@@ -206,12 +225,24 @@ void TForm1::Change_names() {
     SetName(P2, Form3->Edit2->text(), P2MaxHeight);
 }
 
-void TForm1::ChangeGameT() { Game.ChangeGameT(); }
-void TForm1::ChangeGameC() { Game.ChangeGameC(); }
-void TForm1::N2Click() { ShowWindow(Form2); }
-void TForm1::N3Click() { ShowWindow(Form3); }
-void TForm1::N5Click() { close(); }
-void TForm1::N6Click() { ShowWindow(Form4); }
+void TForm1::ChangeGameT() {
+    Game.ChangeGameT();
+}
+void TForm1::ChangeGameC() {
+    Game.ChangeGameC();
+}
+void TForm1::N2Click() {
+    ShowWindow(Form2);
+}
+void TForm1::N3Click() {
+    ShowWindow(Form3);
+}
+void TForm1::N5Click() {
+    close();
+}
+void TForm1::N6Click() {
+    ShowWindow(Form4);
+}
 
 std::unique_ptr<game::IPicture> TForm1::NewPicture() {
     return std::make_unique<view::TQtPicture>();
@@ -238,10 +269,12 @@ std::string TForm1::PlayerName(int player) const {
 }
 
 void TForm1::SetPlayerColor(int player, game::TColor color) {
-    SetTextColor(player == 0 ? P1 : P2, view::ToQColor(color));
+    (player == 0 ? P1 : P2)->SetTextColor(view::ToQColor(color));
 }
 
-void TForm1::SetForceText(const std::string& text) { Msg_F->setText(QString::fromStdString(text)); }
+void TForm1::SetForceText(const std::string& text) {
+    Msg_F->setText(QString::fromStdString(text));
+}
 
 void TForm1::ShowWinner(const std::string& text, bool headings) {
     Form5->Label3->setText(QString::fromStdString(text));

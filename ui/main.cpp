@@ -1,14 +1,9 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
-#include "Congratulations.h"
 #include "Fonts.h"
-#include "Settings.h"
-#include "UAbout.h"
-#include "UPlayers.h"
-#include "UPool1.h"
+#include "Program.h"
 
 namespace {
 
@@ -32,18 +27,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("billiards");
     ui::MapFonts();
 
-    // The five windows, in this order; the first is the main window.
-    auto form1 = std::make_unique<ui::TForm1>();
-    ui::Form1 = form1.get();
-    auto form2 = std::make_unique<ui::TForm2>();
-    ui::Form2 = form2.get();
-    auto form3 = std::make_unique<ui::TForm3>();
-    ui::Form3 = form3.get();
-    auto form4 = std::make_unique<ui::TForm4>();
-    ui::Form4 = form4.get();
-    auto form5 = std::make_unique<ui::TForm5>();
-    ui::Form5 = form5.get();
-
+    const ui::TProgram program;
     ui::Form1->show();
     return application.exec();
 }

@@ -10,12 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/Congratulations.h"
 #include "ui/ErrorBox.h"
-#include "ui/Settings.h"
-#include "ui/UAbout.h"
-#include "ui/UPlayers.h"
-#include "ui/UPool1.h"
+#include "ui/Program.h"
 
 namespace testing_support {
 
@@ -27,25 +23,12 @@ protected:
         ui::SetErrorReporter([this](const std::string& message) { Errors.push_back(message); });
     }
     ~TMainWindowTest() override {
-        ui::Form5 = nullptr;
-        ui::Form4 = nullptr;
-        ui::Form3 = nullptr;
-        ui::Form2 = nullptr;
-        ui::Form1 = nullptr;
+        Program.reset();
         ui::SetErrorReporter(nullptr);
     }
 
     void StartProgram() {
-        form1 = std::make_unique<ui::TForm1>();
-        ui::Form1 = form1.get();
-        form2 = std::make_unique<ui::TForm2>();
-        ui::Form2 = form2.get();
-        form3 = std::make_unique<ui::TForm3>();
-        ui::Form3 = form3.get();
-        form4 = std::make_unique<ui::TForm4>();
-        ui::Form4 = form4.get();
-        form5 = std::make_unique<ui::TForm5>();
-        ui::Form5 = form5.get();
+        Program = std::make_unique<ui::TProgram>();
         ui::Form1->show();
     }
 
@@ -58,11 +41,7 @@ protected:
     }
 
     std::vector<std::string> Errors;
-    std::unique_ptr<ui::TForm1> form1;
-    std::unique_ptr<ui::TForm2> form2;
-    std::unique_ptr<ui::TForm3> form3;
-    std::unique_ptr<ui::TForm4> form4;
-    std::unique_ptr<ui::TForm5> form5;
+    std::unique_ptr<ui::TProgram> Program;
 };
 
 // A copy of the game's pictures in a folder of its own, made the working directory while it

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "Congratulations.h"
+#include "Settings.h"
+#include "UAbout.h"
+#include "UPlayers.h"
+#include "UPool1.h"
+
+namespace ui {
+
+// The program's five windows, created in the program's order (the main window first, its
+// creation starting the first game) and reachable through Form1 to Form5 while they live.
+class TProgram {
+public:
+    TProgram();
+    ~TProgram();
+    TProgram(const TProgram&) = delete;
+    TProgram& operator=(const TProgram&) = delete;
+
+private:
+    std::unique_ptr<TForm1> MainWindow;
+    std::unique_ptr<TForm2> Parameters;
+    std::unique_ptr<TForm3> Players;
+    std::unique_ptr<TForm4> About;
+    std::unique_ptr<TForm5> Winner;
+};
+
+}  // namespace ui
