@@ -107,7 +107,7 @@ TEST(FloatTextTest, RefusesEverythingElseNamingTheText) {
     for (const TRefused& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " with '" + c.point + "'");
         EXPECT_EQ(Refusal(QString::fromUtf8(c.text), c.point),
-                  "'" + std::string(c.text) + "' is not a valid floating point value");
+                  std::string("'") + c.text + "' is not a valid floating point value");
     }
 }
 

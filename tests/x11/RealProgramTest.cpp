@@ -129,8 +129,9 @@ class RealProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (int n = 77; n < 99 && Server <= 0; ++n) {
-            if (std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
-            DisplayName = ":" + std::to_string(n);
+            if (std::filesystem::exists(std::string("/tmp/.X") + std::to_string(n) + "-lock"))
+                continue;
+            DisplayName = std::string(":") + std::to_string(n);
             Server = Spawn("Xvfb", {DisplayName, "-screen", "0", "1280x800x24", "-nolisten", "tcp"},
                            "", "");
         }

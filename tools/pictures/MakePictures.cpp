@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(directory);
         picture::WriteBitmapFile((directory / "table.bmp").string(), art::TTablePainter().Paint());
         for (std::size_t i = 0; i < BallColors.size(); ++i) {
-            const std::string name = "b" + std::to_string(i + 1) + ".bmp";
+            const std::string name = std::string("b") + std::to_string(i + 1) + ".bmp";
             picture::WriteBitmapFile((directory / name).string(),
                                      art::TBallPainter(BallColors[i]).Paint());
         }
