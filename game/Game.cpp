@@ -29,6 +29,7 @@ void TGame::FormCreate() {
 }
 
 void TGame::Start_State() {
+    Laid = false;
     for (int player = 0; player < 2; ++player) {
         ICanvas& strip = Window.StripCanvas(player);
         strip.SetBrushColor(clBlack);
@@ -58,6 +59,7 @@ void TGame::Start_State() {
     CueReset();
     CueDraw();
     State.Friction = DefaultFriction;
+    Laid = true;
 }
 
 void TGame::N4Click() {

@@ -61,6 +61,11 @@ public:
     void DrawTable();
     void DrawBalls();
 
+    // False from the start of a new game until it has laid out the whole table. A new game
+    // stopped by a picture that cannot be read leaves the table half laid, and no shot may be
+    // struck on it; a complete new game (the mended picture and "Заново") allows them again.
+    bool TableLaid() const { return Laid; }
+
     TGameState State;
     TRandom Rng;
 
@@ -69,6 +74,7 @@ private:
     void ApplyFriction(TBall& ball);
 
     IMainWindow& Window;
+    bool Laid = false;
 };
 
 }  // namespace game

@@ -18,7 +18,7 @@ void TGame::FormKeyDown(std::uint16_t Key) {
     if (State.Phase != phAiming) return;
     switch (Key) {
         case VK_SPACE:
-            Strike();
+            if (Laid) Strike();
             break;
         case VK_LEFT:
             CueRotate(-TurnStep);

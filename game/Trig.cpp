@@ -14,7 +14,9 @@ constexpr double HalfPiLow = 6.07710050650619224932e-11;
 // Beyond this the reduction would lose precision; no angle of the game comes near it.
 constexpr double ReducibleLimit = 1e6;
 
-constexpr double Factorial(int n) { return n <= 1 ? 1.0 : n * Factorial(n - 1); }
+constexpr double Factorial(int n) {
+    return n <= 1 ? 1.0 : n * Factorial(n - 1);
+}
 
 // sin(y) and cos(y) for |y| <= pi / 4 by their Taylor series, which by the 17th and 18th power
 // are exact to far below a double's last place.
@@ -63,10 +65,14 @@ double Sin(double x) {
     int quarter;
     const double y = Reduce(x, quarter);
     switch (quarter) {
-        case 0: return SinKernel(y);
-        case 1: return CosKernel(y);
-        case 2: return -SinKernel(y);
-        default: return -CosKernel(y);
+        case 0:
+            return SinKernel(y);
+        case 1:
+            return CosKernel(y);
+        case 2:
+            return -SinKernel(y);
+        default:
+            return -CosKernel(y);
     }
 }
 
@@ -76,10 +82,14 @@ double Cos(double x) {
     int quarter;
     const double y = Reduce(x, quarter);
     switch (quarter) {
-        case 0: return CosKernel(y);
-        case 1: return -SinKernel(y);
-        case 2: return -CosKernel(y);
-        default: return SinKernel(y);
+        case 0:
+            return CosKernel(y);
+        case 1:
+            return -SinKernel(y);
+        case 2:
+            return -CosKernel(y);
+        default:
+            return SinKernel(y);
     }
 }
 

@@ -121,11 +121,18 @@ TEST_F(NewGameTest, APictureThatCannotBeReadStopsTheNewGameThere) {
     EXPECT_EQ(Ball(3).X(), 535);
     EXPECT_EQ(Ball(3).Sprite->Width(), 0);
     EXPECT_EQ(S().BallRadius, 12);
+    // No shot on a half-laid table; the cue still turns.
+    Game.FormKeyDown(game::VK_SPACE);
+    EXPECT_FALSE(Window.Timers[0].Enabled);
+    EXPECT_EQ(S().Phase, game::phAiming);
+    EXPECT_FALSE(Game.TableLaid());
 
     // Once the picture is mended a restart gives a complete game.
     Failing.clear();
     Game.N4Click();
     EXPECT_EQ(S().BallRadius, 15);
+    Game.FormKeyDown(game::VK_SPACE);
+    EXPECT_TRUE(Window.Timers[0].Enabled);
 }
 
 TEST_F(NewGameTest, StartPositionsTouchOnlyWithBallsOfRadius17OrMore) {

@@ -122,7 +122,7 @@ TEST(TraceToolTest, AnswersEveryCommandAsItsProtocolSays) {
     EXPECT_FALSE(std::getline(lines, line));  // nothing after the end
 }
 
-TEST(TraceToolTest, APictureThatCannotBeReadIsAnErrorAndTheGameGoesOn) {
+TEST(TraceToolTest, APictureThatCannotBeReadIsAnErrorAndTheHalfLaidTableTakesNoShot) {
     const fs::path folder =
         fs::temp_directory_path() / ("billiards-trace-missing-" + std::to_string(getpid()));
     fs::create_directories(folder);
@@ -130,12 +130,13 @@ TEST(TraceToolTest, APictureThatCannotBeReadIsAnErrorAndTheGameGoesOn) {
         fs::copy_file(entry.path(), folder / entry.path().filename(),
                       fs::copy_options::overwrite_existing);
     fs::remove(folder / "b3.bmp");
-    const std::string out = RunTrace("state\nkey space\nrun\n", folder);
+    const std::string out = RunTrace("key space\nrun\nstate\n", folder);
     const std::string expected = "{\"event\":\"error\",\"message\":\"Cannot open file \\\"" +
                                  (folder / "b3.bmp").string() +
                                  "\\\". No such file or directory\"}";
     EXPECT_EQ(out.substr(0, out.find('\n')), expected);
-    EXPECT_NE(out.find("{\"event\":\"end\""), std::string::npos);  // a shot can still be played
+    EXPECT_EQ(out.find("{\"event\":\"tick\""), std::string::npos) << out;
+
     fs::remove_all(folder);
 }
 

@@ -271,6 +271,27 @@ protected:
         EXPECT_FALSE(F().Timer1->isActive());
         EXPECT_NE(S().Phase, game::phRolling);
     }
+
+    // A table that a new game stopped by the picture left half laid takes no shot.
+    void ExpectAShotOnlyOnALaidTable() {
+        if (GetParam().Outcome == TPictureCase::Taken) return ExpectAShotCanBePlayed();
+        F().Force->setValue(25);
+        QTest::keyClick(&F(), Qt::Key_Space);
+        EXPECT_FALSE(F().Timer1->isActive());
+        EXPECT_EQ(S().Phase, game::phAiming);
+    }
+
+    // Once the picture is put right, "Заново" gives a complete game.
+    void ExpectAGameAfterMending(const TPictureFolder& folder) {
+        std::filesystem::copy_file(std::filesystem::path(BILLIARDS_PICTURES_DIR) / GetParam().File,
+                                   folder.Path / GetParam().File,
+                                   std::filesystem::copy_options::overwrite_existing);
+        Errors.clear();
+        F().N4->trigger();
+        EXPECT_TRUE(Errors.empty());
+        EXPECT_EQ(S().BallRadius, 12);
+        ExpectAShotCanBePlayed();
+    }
 };
 
 TEST_P(HostilePictureTest, GivesTheExactErrorOrASoundGameAtStartAndAtRestart) {
@@ -287,7 +308,7 @@ TEST_P(HostilePictureTest, GivesTheExactErrorOrASoundGameAtStartAndAtRestart) {
     if (c.Outcome == TPictureCase::Taken) {
         EXPECT_EQ(S().BallRadius, c.BallRadius);
     }
-    ExpectAShotCanBePlayed();
+    ExpectAShotOnlyOnALaidTable();
     // The shot may read the ball picture again, and meets the same error if it does.
     for (const std::string& e : Errors) EXPECT_EQ(e, error);
 
@@ -297,8 +318,9 @@ TEST_P(HostilePictureTest, GivesTheExactErrorOrASoundGameAtStartAndAtRestart) {
     if (c.Outcome == TPictureCase::Taken) {
         EXPECT_EQ(S().BallRadius, c.BallRadius);
     }
-    ExpectAShotCanBePlayed();
+    ExpectAShotOnlyOnALaidTable();
     for (const std::string& e : Errors) EXPECT_EQ(e, error);
+    ExpectAGameAfterMending(folder);
 }
 
 // The same picture spoiled only after a good start: the restart meets it.
@@ -316,8 +338,9 @@ TEST_P(HostilePictureTest, SpoiledDuringTheGameGivesTheSameAtRestart) {
         EXPECT_EQ(S().BallRadius, c.BallRadius);
     }
     Errors.clear();
-    ExpectAShotCanBePlayed();
+    ExpectAShotOnlyOnALaidTable();
     for (const std::string& e : Errors) EXPECT_EQ(e, error);
+    ExpectAGameAfterMending(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, HostilePictureTest, testing::ValuesIn(PictureCases()),
