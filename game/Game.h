@@ -71,6 +71,10 @@ public:
 
 private:
     void Strike();
+    void SendCueBall();
+    void OpponentReset();
+    void OpponentAim();
+    void OpponentStrike();
     void ApplyFriction(TBall& ball);
 
     IMainWindow& Window;

@@ -37,12 +37,17 @@ void TGame::FormKeyDown(std::uint16_t Key) {
 
 void TGame::Strike() {
     State.ShotForce = Window.ForcePosition();
-    State.Ball(1).SetSpeed(State.Cue.DirX() * State.ShotForce, State.Cue.DirY() * State.ShotForce);
-    State.ScoreAtShot = State.Score[State.CurrentPlayer];
-    State.CueBallLost[State.CurrentPlayer] = false;
+    SendCueBall();
     Window.SetTimerEnabled(TTimerId::Timer1, true);
     CueShift(-State.ShotForce);
     State.Phase = phRolling;
+}
+
+void TGame::SendCueBall() {
+    // Along the cue, as fast as the force; the shooter's count and cue ball noted for the turn.
+    State.Ball(1).SetSpeed(State.Cue.DirX() * State.ShotForce, State.Cue.DirY() * State.ShotForce);
+    State.ScoreAtShot = State.Score[State.CurrentPlayer];
+    State.CueBallLost[State.CurrentPlayer] = false;
 }
 
 void TGame::tableMouseDown(int X, int Y) {
