@@ -43,7 +43,7 @@ play)
     ;;
 test)
     install_missing
-    build build -DBILLIARDS_TESTS=ON
+    build build -DBILLIARDS_TESTS=ON -DBILLIARDS_BENCHMARKS=ON  # benchmarks built, not run
     ctest --test-dir build --output-on-failure -j "$jobs"
     packaging/check.sh build
     build build-sanitize -DBILLIARDS_SANITIZE=ON
