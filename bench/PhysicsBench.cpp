@@ -92,7 +92,6 @@ BENCHMARK(BM_TickAllElevenRolling);
 
 void BM_WholeBreakShot(benchmark::State& state) {
     TBreak b;
-    headless::TTimerDriver driver(b.Window, b.Game);
     std::int64_t ticks = 0;
     for (auto _ : state) {
         b.Start.Restore(b.Game.State);

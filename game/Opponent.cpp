@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "Game.h"
 #include "Trig.h"
 

@@ -86,6 +86,10 @@ void ReflectCushion(TGameState& state, int i, double x, double y, double vx, dou
     state.Ball(i).SetSpeed(vx - 2 * k * nx, vy - 2 * k * ny);
 }
 
+bool OnTable(const TBall& ball) {
+    return ball.X() > 0 && ball.X() < TableWidth && ball.Y() > 0 && ball.Y() < TableHeight;
+}
+
 bool InPocket(int x, int y) {
     for (const TPoint& c : Pockets) {
         // 64-bit squares hold the distance of any int point without overflow.

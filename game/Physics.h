@@ -18,4 +18,7 @@ void ReflectCushion(TGameState& state, int i, double x, double y, double vx, dou
 // centre.
 bool InPocket(int x, int y);
 
+// A ball is on the table while its centre lies strictly inside the picture.
+bool OnTable(const TBall& ball);
+
 }  // namespace game

@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "Game.h"
 #include "Geometry.h"
 #include "Physics.h"
@@ -10,10 +8,6 @@ namespace game {
 namespace {
 constexpr double CueSpotX = 215;
 constexpr double CueSpotY = 260;
-
-bool OnTable(const TBall& ball) {
-    return ball.X() > 0 && ball.X() < TableWidth && ball.Y() > 0 && ball.Y() < TableHeight;
-}
 
 // A cue ball can be turned out through a pocket's jaws; off the picture it could never come
 // back, so it is treated as potted.

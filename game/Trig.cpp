@@ -57,14 +57,9 @@ constexpr double ArcTanHigh[] = {4.63647609000806093515e-01, 7.85398163397448278
 constexpr double ArcTanLow[] = {2.26987774529616870924e-17, 3.06161699786838301793e-17,
                                 1.39033110312309984516e-17, 6.12323399573676603587e-17};
 
-}  // namespace
-
-double Sin(double x) {
-    if (!std::isfinite(x)) return x - x;  // NaN
-    if (std::fabs(x) > ReducibleLimit) return std::sin(x);
-    int quarter;
-    const double y = Reduce(x, quarter);
-    switch (quarter) {
+// sin(y + quarter pi / 2): each quarter turn is a kernel, negated or not.
+double SinOfQuarters(double y, int quarter) {
+    switch (quarter & 3) {
         case 0:
             return SinKernel(y);
         case 1:
@@ -76,21 +71,22 @@ double Sin(double x) {
     }
 }
 
+}  // namespace
+
+double Sin(double x) {
+    if (!std::isfinite(x)) return x - x;  // NaN
+    if (std::fabs(x) > ReducibleLimit) return std::sin(x);
+    int quarter;
+    const double y = Reduce(x, quarter);
+    return SinOfQuarters(y, quarter);
+}
+
 double Cos(double x) {
     if (!std::isfinite(x)) return x - x;
     if (std::fabs(x) > ReducibleLimit) return std::cos(x);
     int quarter;
     const double y = Reduce(x, quarter);
-    switch (quarter) {
-        case 0:
-            return CosKernel(y);
-        case 1:
-            return -SinKernel(y);
-        case 2:
-            return -CosKernel(y);
-        default:
-            return SinKernel(y);
-    }
+    return SinOfQuarters(y, quarter + 1);  // cos(x) = sin(x + pi / 2)
 }
 
 double ArcTan(double x) {

@@ -12,6 +12,7 @@
 
 #include "game/Ports.h"
 #include "picture/BitmapRefusal.h"
+#include "picture/LittleEndian.h"
 #include "picture/RleDecoder.h"
 
 namespace picture {
@@ -278,16 +279,6 @@ std::string AbsolutePath(const std::string& fileName) {
 [[noreturn]] void CannotWrite(const std::string& fileName, int error) {
     throw std::runtime_error("Cannot write file \"" + AbsolutePath(fileName) + "\". " +
                              std::strerror(error));
-}
-
-void Put16(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    out.push_back(static_cast<std::uint8_t>(value));
-    out.push_back(static_cast<std::uint8_t>(value >> 8));
-}
-
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    Put16(out, value & 0xFFFFu);
-    Put16(out, value >> 16);
 }
 
 }  // namespace

@@ -3,15 +3,11 @@
 #include <random>
 
 #include "Fixture.h"
-#include "game/Geometry.h"
 
 namespace {
 
+using game::OnTable;
 using testing_support::TGameTest;
-
-bool OnTable(const game::TBall& b) {
-    return b.X() > 0 && b.X() < game::TableWidth && b.Y() > 0 && b.Y() < game::TableHeight;
-}
 
 bool Parked(const game::TBall& b) {
     // Where a pot puts a ball: 1000 + 30 times a count, on each axis, at rest.

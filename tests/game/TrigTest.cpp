@@ -50,15 +50,14 @@ TEST(TrigTest, TheGamesOwnAnglesAndTheEdgesOfTheRange) {
     struct Pinned {
         double angle, sin, cos, atan;
     };
-    for (const Pinned p : {
-             Pinned{0x1.921fafc8b007ap+1, 0x1.5ee4b2791a46fp-21, -0x1.ffffffffff87cp-1,
-                    0x1.433b892fec2b3p+0},
-             Pinned{0x1.1df4722d4405fp-5, 0x1.1de594a6574f8p-5, 0x1.ffb027877439fp-1,
-                    0x1.1dd6bc3804b18p-5},
-             Pinned{0x1.945b98ad0a8fbp+1, -0x1.1dedfd125f81p-6, -0x1.ffec09e037125p-1,
-                    0x1.43a43d1a3c177p+0},
-             Pinned{0x1.921fb54442d18p-1, 0x1.6a09e667f3bccp-1, 0x1.6a09e667f3bcdp-1,
-                    0x1.54e04c05d06ap-1}}) {
+    for (const Pinned p : {Pinned{0x1.921fafc8b007ap+1, 0x1.5ee4b2791a46fp-21,
+                                  -0x1.ffffffffff87cp-1, 0x1.433b892fec2b3p+0},
+                           Pinned{0x1.1df4722d4405fp-5, 0x1.1de594a6574f8p-5, 0x1.ffb027877439fp-1,
+                                  0x1.1dd6bc3804b18p-5},
+                           Pinned{0x1.945b98ad0a8fbp+1, -0x1.1dedfd125f81p-6, -0x1.ffec09e037125p-1,
+                                  0x1.43a43d1a3c177p+0},
+                           Pinned{0x1.921fb54442d18p-1, 0x1.6a09e667f3bccp-1, 0x1.6a09e667f3bcdp-1,
+                                  0x1.54e04c05d06ap-1}}) {
         EXPECT_EQ(game::Sin(p.angle), p.sin) << p.angle;
         EXPECT_EQ(game::Cos(p.angle), p.cos) << p.angle;
         EXPECT_EQ(game::ArcTan(p.angle), p.atan) << p.angle;

@@ -5,11 +5,8 @@
 
 namespace {
 
+using game::OnTable;
 using testing_support::TGameTest;
-
-bool OnTable(const game::TBall& b) {
-    return b.X() > 0 && b.X() < game::TableWidth && b.Y() > 0 && b.Y() < game::TableHeight;
-}
 
 // Two people who aim like players do: the cue ball at the spot behind an object ball from
 // which it runs into the nearest pocket.

@@ -2,21 +2,9 @@
 
 #include <algorithm>
 
+#include "picture/LittleEndian.h"
+
 namespace picture::test {
-
-namespace {
-
-void Put16(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    out.push_back(static_cast<std::uint8_t>(value));
-    out.push_back(static_cast<std::uint8_t>(value >> 8));
-}
-
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    Put16(out, value & 0xFFFFu);
-    Put16(out, value >> 16);
-}
-
-}  // namespace
 
 std::vector<std::uint8_t> TBmpBuilder::Build() const {
     std::vector<std::uint8_t> body;

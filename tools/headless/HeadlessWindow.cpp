@@ -58,16 +58,18 @@ bool TTimerDriver::FireNext(std::int64_t until) {
     return next.has_value();
 }
 
-void TTimerDriver::Wait(std::int64_t ms) {
+void TTimerDriver::Wait(std::int64_t ms, const TFire& fire) {
     const std::int64_t until = Window.Clock + ms;
-    while (FireNext(until)) {
-    }
+    while (const auto next = Next(until)) fire(*next);
     Window.Clock = until;
 }
 
-bool TTimerDriver::Run(std::int64_t limit) {
-    for (std::int64_t n = 0; n < limit; ++n)
-        if (!FireNext(std::numeric_limits<std::int64_t>::max())) return true;
+bool TTimerDriver::Run(std::int64_t limit, const TFire& fire) {
+    for (std::int64_t n = 0; n < limit; ++n) {
+        const auto next = Next(std::numeric_limits<std::int64_t>::max());
+        if (!next) return true;
+        fire(*next);
+    }
     return !Window.Timers[0].Enabled && !Window.Timers[1].Enabled;
 }
 

@@ -71,10 +71,13 @@ public:
     void Fire(game::TTimerId timer);
     // Next and Fire together; false when no event is due by `until`.
     bool FireNext(std::int64_t until);
-    // Fires every event up to `until`, then sets the clock there.
-    void Wait(std::int64_t ms);
+
+    // Each due event is handed to `fire`, which fires it (with Fire) and may report it.
+    using TFire = std::function<void(game::TTimerId)>;
+    // Fires every event due within `ms`, then sets the clock there.
+    void Wait(std::int64_t ms, const TFire& fire);
     // Fires events until both timers are off, at most `limit` of them; false at the limit.
-    bool Run(std::int64_t limit = 1'000'000);
+    bool Run(std::int64_t limit, const TFire& fire);
 
 private:
     THeadlessWindow& Window;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
 #include <map>
 #include <sstream>
 
@@ -146,9 +145,10 @@ void TTraceSession::Command(const std::string& verb, const std::string& rest) {
     } else if (verb == "wait" && args.size() == 1) {
         std::int64_t ms;
         if (!Parse(args[0], ms) || ms < 0) return bad();
-        Wait(ms);
+        Driver.Wait(ms, [this](game::TTimerId timer) { Fire(timer); });
     } else if (verb == "run" && args.empty()) {
-        Run();
+        if (!Driver.Run(EventLimit, [this](game::TTimerId timer) { Fire(timer); }))
+            Out << "{\"event\":\"limit\"}\n";
     } else if (verb == "state" && args.empty()) {
         PrintState();
     } else {
@@ -175,21 +175,6 @@ void TTraceSession::Fire(game::TTimerId timer) {
     } catch (const game::TPictureError& error) {
         PrintError(error.what());
     }
-}
-
-void TTraceSession::Wait(std::int64_t ms) {
-    const std::int64_t until = Window.Clock + ms;
-    while (const auto next = Driver.Next(until)) Fire(*next);
-    Window.Clock = until;
-}
-
-void TTraceSession::Run() {
-    for (std::int64_t n = 0; n < EventLimit; ++n) {
-        const auto next = Driver.Next(std::numeric_limits<std::int64_t>::max());
-        if (!next) return;
-        Fire(*next);
-    }
-    if (Window.Timers[0].Enabled || Window.Timers[1].Enabled) Out << "{\"event\":\"limit\"}\n";
 }
 
 std::string TTraceSession::Balls() const {

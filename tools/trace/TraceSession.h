@@ -23,8 +23,6 @@ public:
 private:
     void Command(const std::string& verb, const std::string& rest);
     void Fire(game::TTimerId timer);
-    void Wait(std::int64_t ms);
-    void Run();
     void PrintTick();
     void PrintEnd();
     void PrintState();
