@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Billiards developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a fresh Debian 12 machine for the game, then plays it or tests it.
 #   ./bootstrap.sh play   install what is missing, build, start the game
 #   ./bootstrap.sh test   install what is missing, build, run every test (also under ASan+UBSan),

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Billiards developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The simulation alone: no painting beyond the headless window's bookkeeping.
 #include <benchmark/benchmark.h>
 

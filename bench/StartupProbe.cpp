@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Billiards developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts the program as it starts, offscreen, and reports the time to the first finished frame
 // on the screen's side and the process's peak memory. Run it from the pictures' folder;
 // with --first-frame it ends at the first frame, so the whole process can be timed from outside.

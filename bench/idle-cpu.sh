@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Billiards developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The CPU time the game takes while no timer runs: started under a virtual X server, left alone
 # for 10 seconds after its first second.
 # Usage: bench/idle-cpu.sh BUILD_DIR

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Billiards developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Arbitrary bytes as a bitmap: decoded in memory, and read back as the game reads its ball and
 // table pictures from files. Either the one clear refusal or a picture within the limits, the
 // same picture both ways; anything else stops the fuzzer.

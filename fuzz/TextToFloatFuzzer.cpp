@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Billiards developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The dialogs' number reader against a separate reading of the same form: a small state machine
 // says whether a text is a number, and strtod in the "C" locale says what number it is. Any
 // disagreement, or any error other than the two the game shows, stops the fuzzer.

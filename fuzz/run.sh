@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Billiards developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every fuzz target for a bounded time on a scratch copy of its seed corpus, so the seeds
 # in the tree stay small. Prints each target's run count; fails if any target found a fault.
 #

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Billiards developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs at install time, once the prefix is known: writes the launcher and the desktop entry
 # with absolute paths into the install.
 

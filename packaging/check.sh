@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Billiards developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the installed game and its Debian package: packaging/check.sh BUILD_DIR
 #   - cmake --install into a scratch prefix: the files, the desktop entry, the metainfo;
 #   - cpack: the same files in the package, its paths under /usr, its Qt 6 dependencies;

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Billiards developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes whole-game.trace: player 1 against the computer, from the break to the end.
 
 Player 1 aims like a person would: at the spot behind an object ball from which the cue ball

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Billiards developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Paints the pictures again into OUTPUT and compares them byte for byte with EXPECTED.
 file(REMOVE_RECURSE ${OUTPUT})
 execute_process(COMMAND ${PAINTER} ${OUTPUT} RESULT_VARIABLE result)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Billiards developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a player or a damaged installation can hand the windows: names that look like markup or
 // run to a hundred thousand characters, numbers the dialog must refuse, and broken pictures.
 // Each gives the game's clear error or sound behaviour, and the game can still be played.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Billiards developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Widget tests run without a screen, from the folder that holds the game's pictures.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Billiards developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The built program in a real X server: started from the pictures' folder, driven with real key
 // events, and judged by the pixels of a screenshot.
 #include <gtest/gtest.h>

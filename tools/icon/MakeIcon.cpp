@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Billiards developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the program's icon as a PNG file: billiards-make-icon <file.png> <size>
 #include <QString>
 #include <cstdio>

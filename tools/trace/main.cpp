@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Billiards developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // billiards-trace: the game headless on a virtual clock, driven by commands on standard input
 // and answering in JSON lines. The instrument of the golden traces and the benchmarks.
 #include <iostream>
