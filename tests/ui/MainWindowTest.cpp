@@ -121,7 +121,8 @@ TEST_F(MainWindowTest, SpaceStrikesAndTheBallsRollToTheEndOfTheShot) {
     QTest::keyClick(&F(), Qt::Key_Space);
     EXPECT_TRUE(F().Timer1->isActive());
     EXPECT_EQ(S().Phase, game::phRolling);
-    QTest::qWait(100);
+    // the first tick repaints the frame; under a loaded sanitizer run it may come late
+    ASSERT_TRUE(QTest::qWaitFor([&] { return S().Ball(1).X() != 215; }, 5000));
     EXPECT_EQ(F().table->Canvas().Image().pixel(100, 260) & 0xffffff,
               F().table->Canvas().Image().pixel(100, 200) & 0xffffff);  // no cue while rolling
     ASSERT_TRUE(WaitForEndOfShot());
