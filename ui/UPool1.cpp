@@ -86,16 +86,6 @@ void SetName(QLabel* label, const QString& name, int maxHeight) {
 
 }  // namespace
 
-TForceBar::TForceBar(QWidget* parent) : QSlider(Qt::Vertical, parent) {}
-
-void TForceBar::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        emit KeyDown(game::VK_RETURN);
-    else
-        QSlider::keyPressEvent(event);
-    event->accept();  // what the track bar holds never reaches the window's own keys
-}
-
 void ShowWindow(QWidget* window) {
     window->show();
     window->raise();
@@ -153,9 +143,6 @@ void TForm1::BuildControls() {
     Force->setTickInterval(1);
     Force->setSingleStep(1);
     Force->setPageStep(2);
-    // The smallest force at the top, and the down key moving the thumb down to a larger one.
-    Force->setInvertedAppearance(true);
-    Force->setInvertedControls(true);
     Force->setCursor(Qt::PointingHandCursor);
     Force->setFocusPolicy(Qt::StrongFocus);
     connect(Force, &QSlider::valueChanged, this, [this] { Guard([this] { ForceChange(); }); });
