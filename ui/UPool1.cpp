@@ -7,7 +7,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
 #include <algorithm>
@@ -205,7 +204,7 @@ void TForm1::FormClick() {
 }
 
 void TForm1::Change_coef_f() {
-    const QChar point = QLocale().decimalPoint().front();
+    const QChar point = LocaleDecimalPoint();
     Game.State.Friction = TextToFloat(Form2->Edit1->text(), point);
     Game.State.Restitution = TextToFloat(Form2->Edit2->text(), point);
 }
