@@ -37,7 +37,7 @@ TForm5::TForm5(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     Label2 =
         RedLine("Поздравляю !!!", 24, 112, 233, 49, MakeFont(TimesNewRoman, 35, fsItalic), this);
 
-    Button1 = new QPushButton("OK", this);
+    Button1 = new TButton("OK", this);
     Button1->setGeometry(80, 176, 105, 25);
     Button1->setFont(MakeFont(TempusSans, 24, fsBold));
     // The palette is enough for most styles; the style sheet covers those that ignore it.

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include <QPushButton>
 #include <QWidget>
 
+#include "Button.h"
 #include "StaticLabel.h"
 
 namespace ui {
@@ -20,7 +20,7 @@ public:
     TStaticLabel* Label1;
     TStaticLabel* Label3;
     TStaticLabel* Label2;
-    QPushButton* Button1;
+    TButton* Button1;
 
     void Button1Click();
 };

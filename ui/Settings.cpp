@@ -32,7 +32,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, ClosableDialog) {
     Edit2->setGeometry(296, 48, 41, 28);
     Edit2->setFont(MakeFont(SansSerif, 16));
 
-    Button1 = new QPushButton("Подтвердить", this);
+    Button1 = new TButton("Подтвердить", this);
     Button1->setGeometry(8, 112, 121, 25);
     connect(Button1, &QPushButton::clicked, this, [this] { Guard([this] { Button1Click(); }); });
 
