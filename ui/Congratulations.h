@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "Button.h"
+#include "NameLabel.h"
 #include "StaticLabel.h"
 
 namespace ui {
@@ -18,7 +19,7 @@ public:
     explicit TForm5(QWidget* parent = nullptr);
 
     TStaticLabel* Label1;
-    TStaticLabel* Label3;
+    TNameLabel* Label3;
     TStaticLabel* Label2;
     TButton* Button1;
 

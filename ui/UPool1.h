@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "ForceBar.h"
+#include "NameLabel.h"
 #include "StaticLabel.h"
 #include "game/Game.h"
 #include "game/Ports.h"
@@ -27,8 +28,8 @@ public:
     QTimer* Timer1;
     view::TImageView* base1;
     view::TImageView* base2;
-    TStaticLabel* P1;
-    TStaticLabel* P2;
+    TNameLabel* P1;
+    TNameLabel* P2;
     TForceBar* Force;
     TStaticLabel* Label6;
     TStaticLabel* Msg_F;

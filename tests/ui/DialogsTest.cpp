@@ -211,7 +211,8 @@ TEST_F(DialogsTest, TheWinnerWindowShowsTheNameWithOrWithoutTheHeadings) {
         QTest::mouseClick(ui::Form5->Button1, Qt::LeftButton);
         EXPECT_FALSE(ui::Form5->isVisible());
     }
-    for (QLabel* label : {ui::Form5->Label1, ui::Form5->Label2, ui::Form5->Label3})
+    for (QLabel* label :
+         std::vector<QLabel*>{ui::Form5->Label1, ui::Form5->Label2, ui::Form5->Label3})
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(ui::Form5->Button1->palette().color(QPalette::ButtonText), QColor(255, 255, 0));
     for (QWidget* child : ui::Form5->findChildren<QWidget*>())
