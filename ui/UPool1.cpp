@@ -154,7 +154,8 @@ void TForm1::BuildControls() {
 }
 
 void TForm1::BuildMenu() {
-    MainMenu1 = menuBar();
+    MainMenu1 = new TMenuBar(this);
+    setMenuBar(MainMenu1);
     N1 = MainMenu1->addMenu(QString::fromUtf8("Игра"));
     N2 = N1->addAction(QString::fromUtf8("Параметры игры"), this, [this] { N2Click(); });
     N3 = N1->addAction(QString::fromUtf8("Настройки игроков"), this, [this] { N3Click(); });

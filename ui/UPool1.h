@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "ForceBar.h"
+#include "MenuBar.h"
 #include "NameLabel.h"
 #include "StaticLabel.h"
 #include "game/Game.h"
@@ -33,7 +34,7 @@ public:
     TForceBar* Force;
     TStaticLabel* Label6;
     TStaticLabel* Msg_F;
-    QMenuBar* MainMenu1;
+    TMenuBar* MainMenu1;
     QMenu* N1;
     QAction* N2;
     QAction* N3;
