@@ -18,9 +18,10 @@ const QColor Red(255, 0, 0);
 const QColor Yellow(255, 255, 0);
 
 // A red line of the window, its text drawn from the top as the window was laid out.
-TStaticLabel* RedLine(const QString& text, int left, int top, int width, int height,
-                      const QFont& font, QWidget* parent) {
-    auto* label = new TStaticLabel(text, {left, top, width, height}, font, parent);
+template <typename TLabel = TStaticLabel>
+TLabel* RedLine(const QString& text, int left, int top, int width, int height, const QFont& font,
+                QWidget* parent) {
+    auto* label = new TLabel(text, QRect(left, top, width, height), font, parent);
     label->SetTextColor(Red);
     return label;
 }
@@ -31,13 +32,13 @@ TForm5::TForm5(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
 
     Label1 =
         RedLine("Победил игрок", 24, 24, 233, 41, MakeFont(TimesNewRoman, 35, fsUnderline), this);
-    Label3 = RedLine("", 24, 72, 217, 33,
-                     MakeFont(TimesNewRoman, 21, fsBold | fsItalic | fsUnderline), this);
+    Label3 = RedLine<TNameLabel>(
+        "", 24, 72, 217, 33, MakeFont(TimesNewRoman, 21, fsBold | fsItalic | fsUnderline), this);
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label2 =
         RedLine("Поздравляю !!!", 24, 112, 233, 49, MakeFont(TimesNewRoman, 35, fsItalic), this);
 
-    Button1 = new QPushButton("OK", this);
+    Button1 = new TButton("OK", this);
     Button1->setGeometry(80, 176, 105, 25);
     Button1->setFont(MakeFont(TempusSans, 24, fsBold));
     // The palette is enough for most styles; the style sheet covers those that ignore it.

@@ -3,9 +3,10 @@
 
 #pragma once
 
-#include <QPushButton>
 #include <QWidget>
 
+#include "Button.h"
+#include "NameLabel.h"
 #include "StaticLabel.h"
 
 namespace ui {
@@ -18,9 +19,9 @@ public:
     explicit TForm5(QWidget* parent = nullptr);
 
     TStaticLabel* Label1;
-    TStaticLabel* Label3;
+    TNameLabel* Label3;
     TStaticLabel* Label2;
-    QPushButton* Button1;
+    TButton* Button1;
 
     void Button1Click();
 };

@@ -3,6 +3,7 @@
 
 #include "FloatText.h"
 
+#include <QLocale>
 #include <charconv>
 #include <string>
 #include <system_error>
@@ -108,6 +109,10 @@ double TextToFloat(const QString& text, QChar decimalPoint) {
     }
     if (error != std::errc() || ptr != end) Refuse(text);  // cannot happen for the form built
     return value;
+}
+
+QChar LocaleDecimalPoint() {
+    return QLocale().decimalPoint().front();
 }
 
 }  // namespace ui

@@ -27,4 +27,7 @@ public:
 // a number too small for a double is a zero of its sign.
 double TextToFloat(const QString& text, QChar decimalPoint);
 
+// The decimal separator of the player's locale, with which the dialog writes and reads numbers.
+QChar LocaleDecimalPoint();
+
 }  // namespace ui

@@ -5,6 +5,7 @@
 
 #include "DialogWindow.h"
 #include "ErrorBox.h"
+#include "FloatText.h"
 #include "Fonts.h"
 #include "UPool1.h"
 
@@ -21,15 +22,17 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, ClosableDialog) {
                               {16, 48, 262, 40}, MakeFont(SansSerif, 16, fsBold), this);
     Label2->setWordWrap(true);
 
-    Edit1 = new QLineEdit("0,08", this);
+    // The start values as the player's locale writes them, so that they are taken unchanged.
+    const QChar point = LocaleDecimalPoint();
+    Edit1 = new QLineEdit(QString("0") + point + "08", this);
     Edit1->setGeometry(296, 16, 41, 28);
     Edit1->setFont(MakeFont(SansSerif, 16));
 
-    Edit2 = new QLineEdit("0,8", this);
+    Edit2 = new QLineEdit(QString("0") + point + "8", this);
     Edit2->setGeometry(296, 48, 41, 28);
     Edit2->setFont(MakeFont(SansSerif, 16));
 
-    Button1 = new QPushButton("Подтвердить", this);
+    Button1 = new TButton("Подтвердить", this);
     Button1->setGeometry(8, 112, 121, 25);
     connect(Button1, &QPushButton::clicked, this, [this] { Guard([this] { Button1Click(); }); });
 

@@ -4,9 +4,9 @@
 #pragma once
 
 #include <QLineEdit>
-#include <QPushButton>
 #include <QWidget>
 
+#include "Button.h"
 #include "StaticLabel.h"
 
 namespace ui {
@@ -22,7 +22,7 @@ public:
     TStaticLabel* Label2;
     QLineEdit* Edit1;
     QLineEdit* Edit2;
-    QPushButton* Button1;
+    TButton* Button1;
 
     // Hands both texts to the game; a refused text stops it with the dialog still open.
     void Button1Click();

@@ -32,7 +32,7 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent, ButtonlessDialog) {
     Label2 = CreditLine("Игра для одного или двух игроков", 64, 56, this);
     Label3 = CreditLine("2026", 64, 73, this);
 
-    BitBtn1 = new QPushButton("OK", this);
+    BitBtn1 = new TButton("OK", this);
     BitBtn1->setGeometry(104, 96, 65, 25);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { Guard([this] { BitBtn1Click(); }); });
     BitBtn1->setFocus();

@@ -4,9 +4,9 @@
 #pragma once
 
 #include <QKeyEvent>
-#include <QPushButton>
 #include <QWidget>
 
+#include "Button.h"
 #include "StaticLabel.h"
 
 namespace ui {
@@ -22,7 +22,7 @@ public:
     TStaticLabel* Label5;
     TStaticLabel* Label2;
     TStaticLabel* Label3;
-    QPushButton* BitBtn1;
+    TButton* BitBtn1;
 
     void BitBtn1Click();
 

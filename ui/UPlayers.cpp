@@ -38,7 +38,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, ClosableDialog) {
     CompGame = new QCheckBox("Игра с компьютером", this);
     CompGame->setGeometry(24, 104, 177, 17);
 
-    BitBtn1 = new QPushButton("Подтвердить", this);
+    BitBtn1 = new TButton("Подтвердить", this);
     BitBtn1->setGeometry(16, 128, 113, 25);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { Guard([this] { BitBtn1Click(); }); });
 

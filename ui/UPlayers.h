@@ -5,9 +5,9 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QWidget>
 
+#include "Button.h"
 #include "StaticLabel.h"
 
 namespace ui {
@@ -23,7 +23,7 @@ public:
     QLineEdit* Edit1;
     QLineEdit* Edit2;
     QCheckBox* CompGame;
-    QPushButton* BitBtn1;
+    TButton* BitBtn1;
 
     // Hands the names and the opponent to the game, then hides the dialog.
     void BitBtn1Click();

@@ -7,7 +7,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
 #include <algorithm>
@@ -31,8 +30,6 @@ namespace {
 
 constexpr int ClientWidth = 909;
 constexpr int ClientHeight = 638;
-constexpr int P1MaxHeight = 48;  // down to player 2's row
-constexpr int P2MaxHeight = 38;  // down to the window's edge
 
 // The game speaks virtual-key codes; Qt's codes for letters and digits are the same.
 int VirtualKey(int qtKey) {
@@ -65,36 +62,24 @@ QIcon MakeIcon() {
     return QIcon(QPixmap::fromImage(AppIconImage(32)));
 }
 
-TStaticLabel* MakeLabel(QWidget* parent, const QString& text, QRect geometry, const QFont& font,
-                        const QColor& color, bool wordWrap) {
-    auto* label = new TStaticLabel(text, geometry, font, parent);
+template <typename TLabel = TStaticLabel>
+TLabel* MakeLabel(QWidget* parent, const QString& text, QRect geometry, const QFont& font,
+                  const QColor& color, bool wordWrap) {
+    auto* label = new TLabel(text, geometry, font, parent);
     label->setWordWrap(wordWrap);
     label->SetTextColor(color);
     return label;
 }
 
-// A name label widens up to the scoreboard strip before it wraps, and a wrapped name grows
-// downwards as far as the window allows, so that a usual name is seen whole.
-void SetName(QLabel* label, const QString& name, int maxHeight) {
-    constexpr int MinWidth = 67, MaxWidth = 130, MinHeight = 24;
-    label->setText(name);
-    const int width =
-        std::clamp(label->fontMetrics().horizontalAdvance(name) + 2, MinWidth, MaxWidth);
-    label->setFixedWidth(width);
-    label->setFixedHeight(std::clamp(label->heightForWidth(width), MinHeight, maxHeight));
+// A name label widens up to the scoreboard strip; a longer name is shortened on its one line.
+void SetName(TNameLabel* label, const QString& name) {
+    constexpr int MinWidth = 67, MaxWidth = 130;
+    label->SetName(name);
+    label->setFixedWidth(
+        std::clamp(label->fontMetrics().horizontalAdvance(name) + 2, MinWidth, MaxWidth));
 }
 
 }  // namespace
-
-TForceBar::TForceBar(QWidget* parent) : QSlider(Qt::Vertical, parent) {}
-
-void TForceBar::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        emit KeyDown(game::VK_RETURN);
-    else
-        QSlider::keyPressEvent(event);
-    event->accept();  // what the track bar holds never reaches the window's own keys
-}
 
 void ShowWindow(QWidget* window) {
     window->show();
@@ -140,10 +125,11 @@ void TForm1::BuildControls() {
     base2 = new view::TImageView(337, 30, client);
     base2->move(144, 600);
 
-    P1 = MakeLabel(client, "", {8, 552, 67, 24}, MakeFont(SansSerif, 19), red, true);
-    P2 = MakeLabel(client, "", {8, 600, 67, 24}, MakeFont(SansSerif, 19), windowText, true);
-    SetName(P1, "Player 1", P1MaxHeight);
-    SetName(P2, "Player 2", P2MaxHeight);
+    P1 = MakeLabel<TNameLabel>(client, "", {8, 552, 67, 24}, MakeFont(SansSerif, 19), red, false);
+    P2 = MakeLabel<TNameLabel>(client, "", {8, 600, 67, 24}, MakeFont(SansSerif, 19), windowText,
+                               false);
+    SetName(P1, "Player 1");
+    SetName(P2, "Player 2");
 
     Force = new TForceBar(client);
     Force->setGeometry(832, 152, 41, 329);
@@ -153,9 +139,6 @@ void TForm1::BuildControls() {
     Force->setTickInterval(1);
     Force->setSingleStep(1);
     Force->setPageStep(2);
-    // The smallest force at the top, and the down key moving the thumb down to a larger one.
-    Force->setInvertedAppearance(true);
-    Force->setInvertedControls(true);
     Force->setCursor(Qt::PointingHandCursor);
     Force->setFocusPolicy(Qt::StrongFocus);
     connect(Force, &QSlider::valueChanged, this, [this] { Guard([this] { ForceChange(); }); });
@@ -171,7 +154,8 @@ void TForm1::BuildControls() {
 }
 
 void TForm1::BuildMenu() {
-    MainMenu1 = menuBar();
+    MainMenu1 = new TMenuBar(this);
+    setMenuBar(MainMenu1);
     N1 = MainMenu1->addMenu(QString::fromUtf8("Игра"));
     N2 = N1->addAction(QString::fromUtf8("Параметры игры"), this, [this] { N2Click(); });
     N3 = N1->addAction(QString::fromUtf8("Настройки игроков"), this, [this] { N3Click(); });
@@ -218,14 +202,14 @@ void TForm1::FormClick() {
 }
 
 void TForm1::Change_coef_f() {
-    const QChar point = QLocale().decimalPoint().front();
+    const QChar point = LocaleDecimalPoint();
     Game.State.Friction = TextToFloat(Form2->Edit1->text(), point);
     Game.State.Restitution = TextToFloat(Form2->Edit2->text(), point);
 }
 
 void TForm1::Change_names() {
-    SetName(P1, Form3->Edit1->text(), P1MaxHeight);
-    SetName(P2, Form3->Edit2->text(), P2MaxHeight);
+    SetName(P1, Form3->Edit1->text());
+    SetName(P2, Form3->Edit2->text());
 }
 
 void TForm1::ChangeGameT() {
@@ -280,7 +264,7 @@ void TForm1::SetForceText(const std::string& text) {
 }
 
 void TForm1::ShowWinner(const std::string& text, bool headings) {
-    Form5->Label3->setText(QString::fromStdString(text));
+    Form5->Label3->SetName(QString::fromStdString(text));
     Form5->Label1->setVisible(headings);
     Form5->Label2->setVisible(headings);
     ShowWindow(Form5);

@@ -6,27 +6,17 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
-#include <QSlider>
 #include <QTimer>
 
+#include "ForceBar.h"
+#include "MenuBar.h"
+#include "NameLabel.h"
 #include "StaticLabel.h"
 #include "game/Game.h"
 #include "game/Ports.h"
 #include "view/ImageView.h"
 
 namespace ui {
-
-// The force track bar: its own keys move it, and no key it receives goes on to the window.
-class TForceBar : public QSlider {
-    Q_OBJECT
-public:
-    explicit TForceBar(QWidget* parent);
-signals:
-    void KeyDown(int key);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-};
 
 // The main window: the table, the scoreboards, the players' labels, the force control, the
 // menu and the two timers. It runs the game in its events and is the game's window.
@@ -39,12 +29,12 @@ public:
     QTimer* Timer1;
     view::TImageView* base1;
     view::TImageView* base2;
-    TStaticLabel* P1;
-    TStaticLabel* P2;
+    TNameLabel* P1;
+    TNameLabel* P2;
     TForceBar* Force;
     TStaticLabel* Label6;
     TStaticLabel* Msg_F;
-    QMenuBar* MainMenu1;
+    TMenuBar* MainMenu1;
     QMenu* N1;
     QAction* N2;
     QAction* N3;

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QLocale>
+#include <QPainter>
 #include <QTest>
 #include <string>
 #include <vector>
 
 #include "MainWindowFixture.h"
+#include "ui/Fonts.h"
 
 namespace {
 
@@ -35,7 +38,6 @@ protected:
 
     const QLocale PreviousLocale;
 };
-
 
 // The controls Tab visits, one round from the given one.
 std::vector<QWidget*> TabRound(QWidget* start) {
@@ -211,11 +213,69 @@ TEST_F(DialogsTest, TheWinnerWindowShowsTheNameWithOrWithoutTheHeadings) {
         QTest::mouseClick(ui::Form5->Button1, Qt::LeftButton);
         EXPECT_FALSE(ui::Form5->isVisible());
     }
-    for (QLabel* label : {ui::Form5->Label1, ui::Form5->Label2, ui::Form5->Label3})
+    for (QLabel* label :
+         std::vector<QLabel*>{ui::Form5->Label1, ui::Form5->Label2, ui::Form5->Label3})
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(ui::Form5->Button1->palette().color(QPalette::ButtonText), QColor(255, 255, 0));
     for (QWidget* child : ui::Form5->findChildren<QWidget*>())
         EXPECT_EQ(child->focusPolicy() != Qt::NoFocus, child == ui::Form5->Button1);
+}
+
+// The yellow pixels of a picture: the OK's ink.
+int YellowInk(const QImage& picture) {
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor p = picture.pixelColor(x, y);
+            count += p.red() > 180 && p.green() > 180 && p.blue() < 120;
+        }
+    return count;
+}
+
+// "OK" in a font, drawn yellow on white in a picture of the given size.
+QImage Ok(const QFont& font, QSize size) {
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setPen(QColor(255, 255, 0));
+    painter.setFont(font);
+    painter.drawText(picture.rect(), Qt::AlignCenter, "OK");
+    return picture;
+}
+
+TEST_F(DialogsTest, TheWinnerWindowsTextsAreInTheirFacesSizesAndWeights) {
+    ui::Form1->ShowWinner("Anna", true);
+    ASSERT_TRUE(ui::Form5->isVisible());
+    struct TCase {
+        const char* what;
+        QWidget* widget;
+        const char* face;  // the installed face that is drawn
+        int pixelSize;
+        bool bold, italic, underline;
+    };
+    const std::vector<TCase> cases = {
+        {"heading", ui::Form5->Label1, "Liberation Serif", 35, false, false, true},
+        {"name", ui::Form5->Label3, "Liberation Serif", 21, true, true, true},
+        {"congratulation", ui::Form5->Label2, "Liberation Serif", 35, false, true, false},
+        {"OK", ui::Form5->Button1, "Comfortaa", 24, true, false, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QFontInfo drawn(c.widget->font());
+        EXPECT_EQ(drawn.family(), c.face);
+        EXPECT_EQ(drawn.pixelSize(), c.pixelSize);
+        EXPECT_EQ(drawn.weight() >= QFont::Bold, c.bold) << drawn.styleName().toStdString();
+        EXPECT_EQ(drawn.italic(), c.italic);
+        EXPECT_EQ(c.widget->font().underline(), c.underline);
+    }
+
+    // And the button paints with that weight: its OK has the bold face's ink, not the regular's.
+    const QSize size = ui::Form5->Button1->size();
+    const int bold = YellowInk(Ok(ui::MakeFont(ui::TempusSans, 24, ui::fsBold), size));
+    const int thin = YellowInk(Ok(ui::MakeFont(ui::TempusSans, 24), size));
+    ASSERT_GT(bold, thin + 15) << "the bold face is not installed";
+    EXPECT_GT(YellowInk(ui::Form5->Button1->grab().toImage()), (bold + thin) / 2)
+        << bold << " bold, " << thin << " regular";
 }
 
 TEST_F(DialogsTest, TheAboutWindowClosesWithOkOrEscape) {

@@ -154,20 +154,52 @@ protected:
     Display* Connection = nullptr;
 };
 
+// The game's window on the screen: where its client area starts, below the menu bar.
+struct TGameWindow {
+    Window Id = 0;
+    int Left = 0, Top = 0;  // of the window, the menu bar included
+    int MenuBar = 0;        // the menu bar's height
+};
+
+TGameWindow PlaceOf(Display* display, Window window) {
+    XWindowAttributes a;
+    XGetWindowAttributes(display, window, &a);
+    TGameWindow place{window};
+    Window child;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &place.Left,
+                          &place.Top, &child);
+    place.MenuBar = a.height - 638;
+    return place;
+}
+
+void ClickAt(Display* display, int x, int y) {
+    XTestFakeMotionEvent(display, DefaultScreen(display), x, y, 0);
+    XTestFakeButtonEvent(display, 1, True, 20);
+    XTestFakeButtonEvent(display, 1, False, 20);
+    XFlush(display);
+}
+
+// The pixels of the menu bar's first title that carry the selection's colour.
+int HighlightedPixels(Display* display, const TGameWindow& w) {
+    const TScreenshot bar(display, w.Left, w.Top, 120, w.MenuBar);
+    int count = 0;
+    for (int y = 0; y < w.MenuBar; ++y)
+        for (int x = 0; x < 120; ++x) {
+            const unsigned long p = bar.At(x, y);
+            const int r = (p >> 16) & 0xff, b = p & 0xff;
+            count += b > 140 && b > r + 80;
+        }
+    return count;
+}
+
 TEST_F(RealProgramTest, TheTableIsDrawnAndSpaceSendsTheCueBallRolling) {
     Game = Spawn(BILLIARDS_PROGRAM, {}, BILLIARDS_PICTURES_DIR, DisplayName);
     Window window = 0;
     ASSERT_TRUE(WaitFor([&] { return (window = FindGameWindow(Connection)) != 0; }, 20s));
 
-    XWindowAttributes a;
-    XGetWindowAttributes(Connection, window, &a);
-    int left, top;
-    Window child;
-    XTranslateCoordinates(Connection, window, DefaultRootWindow(Connection), 0, 0, &left, &top,
-                          &child);
-    const int menuBar = a.height - 638;
-    EXPECT_GE(menuBar, 10) << "the client area is 909 x 638 below the menu bar";
-    const int tableX = left + 8, tableY = top + menuBar + 8;
+    const TGameWindow w = PlaceOf(Connection, window);
+    EXPECT_GE(w.MenuBar, 10) << "the client area is 909 x 638 below the menu bar";
+    const int tableX = w.Left + 8, tableY = w.Top + w.MenuBar + 8;
     const auto shot = [&] { return TScreenshot(Connection, tableX, tableY, 800, 520); };
 
     // The first frame: the cloth, the cue ball on its spot, ball 2, the maroon cue.
@@ -196,6 +228,58 @@ TEST_F(RealProgramTest, TheTableIsDrawnAndSpaceSendsTheCueBallRolling) {
 
     PressKey(Connection, XK_Escape);
     int status = 0;
+    EXPECT_TRUE(WaitFor([&] { return Exited(Game, status); }, 5s));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    Game = 0;
+}
+
+TEST_F(RealProgramTest, ATapOnAltShowsTheMenusKeyboardModeAndAClickOnTheTableLeavesIt) {
+    Game = Spawn(BILLIARDS_PROGRAM, {}, BILLIARDS_PICTURES_DIR, DisplayName);
+    Window window = 0;
+    ASSERT_TRUE(WaitFor([&] { return (window = FindGameWindow(Connection)) != 0; }, 20s));
+    const TGameWindow w = PlaceOf(Connection, window);
+    ASSERT_GE(w.MenuBar, 10);
+    const int tableX = w.Left + 8, tableY = w.Top + w.MenuBar + 8;
+    const auto shot = [&] { return TScreenshot(Connection, tableX, tableY, 800, 520); };
+    ASSERT_TRUE(WaitFor([&] { return Green(shot().At(400, 150)); }, 10s));
+    XSetInputFocus(Connection, window, RevertToParent, CurrentTime);
+    XSync(Connection, False);
+    std::this_thread::sleep_for(200ms);
+    const auto highlighted = [&] { return HighlightedPixels(Connection, w) > 30; };
+    const auto plain = [&] { return HighlightedPixels(Connection, w) == 0; };
+    ASSERT_TRUE(plain());
+
+    // Alt, then Escape: the first title lights up and goes out; Escape closed nothing.
+    PressKey(Connection, XK_Alt_L);
+    ASSERT_TRUE(WaitFor(highlighted, 3s));
+    TScreenshot(Connection, w.Left, w.Top, 909, w.MenuBar + 40).Save("real-program-alt.ppm");
+    PressKey(Connection, XK_Escape);
+    EXPECT_TRUE(WaitFor(plain, 3s));
+    int status = 0;
+    std::this_thread::sleep_for(300ms);
+    ASSERT_FALSE(Exited(Game, status));
+
+    // Alt twice: in and out again.
+    PressKey(Connection, XK_Alt_L);
+    EXPECT_TRUE(WaitFor(highlighted, 3s));
+    PressKey(Connection, XK_Alt_L);
+    EXPECT_TRUE(WaitFor(plain, 3s));
+
+    // Alt, then a press on the table right of the cue ball: the mode ends and Space strikes.
+    PressKey(Connection, XK_Alt_L);
+    EXPECT_TRUE(WaitFor(highlighted, 3s));
+    ClickAt(Connection, tableX + 400, tableY + 260);
+    EXPECT_TRUE(WaitFor(plain, 3s));
+    std::this_thread::sleep_for(200ms);
+    PressKey(Connection, XK_space);
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            const TScreenshot after = shot();
+            return Green(after.At(212, 256)) && White(after.At(236, 256));
+        },
+        5s));
+
+    PressKey(Connection, XK_Escape);
     EXPECT_TRUE(WaitFor([&] { return Exited(Game, status); }, 5s));
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     Game = 0;

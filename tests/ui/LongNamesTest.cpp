@@ -1,0 +1,142 @@
+// SPDX-FileCopyrightText: 2026 The Billiards developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Names too long for their labels: shortened with "…" on one line, never cut inside a letter,
+// whole in the tool tip, in the labels' own places and colours.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTextDocument>
+#include <string>
+#include <vector>
+
+#include "MainWindowFixture.h"
+
+namespace {
+
+using testing_support::TMainWindowTest;
+
+constexpr QChar Ellipsis(0x2026);
+
+class LongNamesTest : public TMainWindowTest {
+protected:
+    void SetUp() override { StartProgram(); }
+
+    void ConfirmNames(const QString& first, const QString& second) {
+        ui::Form1->N3Click();
+        ui::Form3->Edit1->setText(first);
+        ui::Form3->Edit2->setText(second);
+        QTest::mouseClick(ui::Form3->BitBtn1, Qt::LeftButton);
+        ASSERT_FALSE(ui::Form3->isVisible());
+    }
+};
+
+// The columns from the first to the last that hold any ink, -1 where there is none.
+struct TInk {
+    int left = -1;
+    int right = -1;
+    int red = 0;   // pixels of plain red
+    int dark = 0;  // pixels near black
+};
+
+TInk InkOf(QLabel& label) {
+    const QImage image = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QColor background = label.palette().color(QPalette::Window);
+    TInk ink;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor p = image.pixelColor(x, y);
+            if (std::abs(p.red() - background.red()) + std::abs(p.green() - background.green()) +
+                    std::abs(p.blue() - background.blue()) <
+                60)
+                continue;
+            if (ink.left < 0) ink.left = x;
+            ink.right = x;
+            ink.red += p.red() > 200 && p.green() < 60 && p.blue() < 60;
+            ink.dark += p.red() < 80 && p.green() < 80 && p.blue() < 80;
+        }
+    return ink;
+}
+
+// The label draws the name whole, or a beginning of it and "…"; the tool tip then holds it all,
+// as the characters typed.
+void ExpectShownWholeOrShortened(const ui::TNameLabel& label, const QString& name, bool shortened) {
+    EXPECT_EQ(label.text(), name);
+    const QString shown = label.ShownText();
+    if (!shortened) {
+        EXPECT_EQ(shown, name);
+        EXPECT_TRUE(label.toolTip().isEmpty());
+        return;
+    }
+    ASSERT_GE(shown.size(), 2);
+    EXPECT_EQ(shown.back(), Ellipsis);
+    EXPECT_TRUE(name.startsWith(shown.chopped(1)));
+    EXPECT_LE(label.fontMetrics().horizontalAdvance(shown), label.width());
+    QTextDocument tip;
+    tip.setHtml(label.toolTip());
+    EXPECT_EQ(tip.toPlainText(), name);
+}
+
+const QString LongWord(40, u'W');
+const QString LongName = QString::fromUtf8("Александра Константиновна Воскресенская");
+const QString LongMarkup = "<b>Bold</b> and <i>markup</i> &amp; more";
+
+TEST_F(LongNamesTest, TheMainWindowShowsEachNameOnOneLineBesideItsStrip) {
+    struct TCase {
+        QString name;
+        bool shortened;
+    };
+    const std::vector<TCase> cases = {
+        {"Anna", false}, {"Player1", false}, {LongWord, true}, {LongName, true}, {LongMarkup, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        ConfirmNames(c.name, c.name);
+        for (const int player : {0, 1}) {
+            SCOPED_TRACE(player);
+            ui::TNameLabel& label = player == 0 ? *F().P1 : *F().P2;
+            ExpectShownWholeOrShortened(label, c.name, c.shortened);
+            EXPECT_EQ(F().PlayerName(player), c.name.toStdString());
+            EXPECT_EQ(label.pos(), QPoint(8, player == 0 ? 552 : 600));
+            EXPECT_EQ(label.height(), 24);                        // one line
+            EXPECT_LT(label.geometry().right(), F().base1->x());  // clear of the strip
+
+            const TInk ink = InkOf(label);
+            ASSERT_GE(ink.left, 0);
+            EXPECT_LT(ink.right, label.width() - 1);  // no letter runs off the edge
+            // Player 1 has the turn: red; player 2 in the window-text colour.
+            EXPECT_GT(player == 0 ? ink.red : ink.dark, 20);
+            EXPECT_EQ(player == 0 ? ink.dark : ink.red, 0);
+        }
+    }
+    EXPECT_TRUE(Errors.empty());
+}
+
+TEST_F(LongNamesTest, TheWinnerWindowKeepsTheNameCentredAndShortensItAtItsEnd) {
+    struct TCase {
+        QString name;
+        bool shortened;
+    };
+    const std::vector<TCase> cases = {
+        {"Anna", false},    {QString::fromUtf8(" Ничья !!"), false},
+        {LongWord, true},   {LongName, true},
+        {LongMarkup, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        ui::Form1->ShowWinner(c.name.toStdString(), true);
+        ui::TNameLabel& label = *ui::Form5->Label3;
+        ExpectShownWholeOrShortened(label, c.name, c.shortened);
+        EXPECT_EQ(label.geometry(), QRect(24, 72, 217, 33));
+
+        const TInk ink = InkOf(label);
+        ASSERT_GE(ink.left, 0);
+        EXPECT_GT(ink.left, 0);  // neither end of the line is cut
+        EXPECT_LT(ink.right, label.width() - 1);
+        EXPECT_NEAR(ink.left, label.width() - 1 - ink.right, 3);  // centred
+        EXPECT_GT(ink.red, 20);
+        QTest::mouseClick(ui::Form5->Button1, Qt::LeftButton);
+    }
+}
+
+}  // namespace

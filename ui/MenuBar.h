@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Billiards developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QMenuBar>
+#include <QPointer>
+
+namespace ui {
+
+// The main window's menu bar. A tap on Alt puts it into keyboard mode, in which the arrows and
+// Space go to the menu; so the mode shows plainly, its current title highlighted, and a mouse
+// press anywhere in the window leaves it as Alt and Escape do, handing the keys back.
+class TMenuBar : public QMenuBar {
+    Q_OBJECT
+public:
+    explicit TMenuBar(QWidget* parent);
+
+    // Whether the keys go to the menu bar.
+    bool KeyboardMode() const { return hasFocus(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void MousePressed(QObject* watched);
+    void LeaveKeyboardMode();
+
+    QPointer<QWidget> PreviousFocus;  // where the keys went before the mode began
+};
+
+}  // namespace ui

@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 The Billiards developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "StaticLabel.h"
+
+namespace ui {
+
+// A player's name on one line, as plain text. A name too long for the label is drawn shortened
+// with "…" at its end, never cut inside a letter, and shows whole in the tool tip. The label's
+// text stays the whole name: it is the name the game reads back.
+class TNameLabel : public TStaticLabel {
+public:
+    using TStaticLabel::TStaticLabel;
+
+    void SetName(const QString& name);
+    // The line as drawn: the whole name, or its shortened form.
+    QString ShownText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool Fits(const QString& line) const;
+    void UpdateToolTip();
+};
+
+}  // namespace ui
