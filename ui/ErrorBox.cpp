@@ -4,9 +4,9 @@
 #include "ErrorBox.h"
 
 #include <QApplication>
-#include <QLayout>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
-#include <QScreen>
 
 namespace ui {
 
@@ -16,31 +16,41 @@ namespace {
 // only come from a path of the system's own length; shortened too, so the box fits the screen.
 constexpr qsizetype MessageLimit = 1000;
 
-// On a screen up to 1024 pixels wide, Qt lets a text that no blank breaks make the box as wide
-// as the screen plus its margins: narrowed back onto the screen once Qt has sized it.
-class TErrorBox : public QMessageBox {
-public:
-    using QMessageBox::QMessageBox;
+// Qt sizes a message box wrongly for a run of characters that no blank breaks and that is
+// wider than the box can be: it wraps the run anywhere but counts too few lines, and the rest
+// of the text is cut off. So a run gets a zero-width space, where a line may break, wherever it
+// grows wider than this.
+constexpr int LongestRun = 400;
 
-protected:
-    void showEvent(QShowEvent* event) override {
-        QMessageBox::showEvent(event);
-        const QScreen* screen = this->screen();
-        if (!screen) return;
-        const QRect available = screen->availableGeometry();
-        const int frame = frameGeometry().width() - width();
-        if (frameGeometry().width() <= available.width()) return;
-        const int fitted = available.width() - frame;
-        setFixedSize(fitted, layout()->totalHeightForWidth(fitted));
-        move(available.left(), y());
+QString Breakable(const QString& text, const QFontMetrics& metrics) {
+    QString out;
+    int run = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        i += length;
+        if (character[0].isSpace()) {
+            run = 0;
+        } else {
+            const int advance = metrics.horizontalAdvance(character);
+            if (run > 0 && run + advance > LongestRun && !character[0].isMark()) {
+                out += QChar(0x200B);
+                run = 0;
+            }
+            run += advance;
+        }
+        out += character;
     }
-};
+    return out;
+}
 
 void ShowErrorBox(const std::string& message) {
-    TErrorBox box(QMessageBox::Critical, QString::fromUtf8("Бильярд"),
-                  ShortenInMiddle(QString::fromStdString(message), MessageLimit), QMessageBox::Ok,
-                  QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8("Бильярд"), QString(), QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);  // never read a name or a path as markup
+    const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    box.setText(Breakable(ShortenInMiddle(QString::fromStdString(message), MessageLimit),
+                          label ? label->fontMetrics() : box.fontMetrics()));
     box.exec();
 }
 

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QImage>
+#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
@@ -172,10 +173,12 @@ TEST_F(HostileNumbersTest, EachTextGivesItsValueOrTheExactErrorWithTheDialogLeft
     }
 }
 
-// The real error box, as shown by `act`: its text, and whether it and its button lie on the screen.
+// The real error box, as shown by `act`: its text, whether it and its button lie on the screen,
+// and whether its whole text shows.
 struct TShownBox {
     QString Text;
     bool OnScreen = false;
+    bool Whole = false;
 };
 
 TShownBox ShowBox(const std::function<void()>& act) {
@@ -187,8 +190,15 @@ TShownBox ShowBox(const std::function<void()>& act) {
         QAbstractButton* ok = box->button(QMessageBox::Ok);
         const QRect screen = box->screen()->availableGeometry();
         shown.Text = box->text();
+        shown.Text.remove(QChar(0x200B));  // the places where a long run may break
         shown.OnScreen = ok && screen.contains(box->frameGeometry()) &&
                          screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()));
+        // The whole text shows: even wrapped anywhere it needs no more than the label's height.
+        const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        shown.Whole = label && label->fontMetrics()
+                                       .boundingRect(QRect(0, 0, label->width(), 1 << 20),
+                                                     Qt::TextWrapAnywhere, label->text())
+                                       .height() <= label->height();
         if (ok) ok->click();
     });
     act();
@@ -214,6 +224,7 @@ TEST_F(HostileNumbersTest, TheErrorBoxFitsTheScreenAndQuotesALongTextShortenedIn
         EXPECT_EQ(box.Text.toStdString(),
                   ("'" + quoted + "' is not a valid floating point value").toStdString());
         EXPECT_TRUE(box.OnScreen);
+        EXPECT_TRUE(box.Whole);
         EXPECT_TRUE(ui::Form2->isVisible());
     }
 
@@ -227,6 +238,7 @@ TEST_F(HostileNumbersTest, TheErrorBoxFitsTheScreenAndQuotesALongTextShortenedIn
     EXPECT_TRUE(box.Text.startsWith("Cannot open file \"/ppp")) << box.Text.left(40).toStdString();
     EXPECT_TRUE(box.Text.endsWith("ppp\". No such file or directory"));
     EXPECT_TRUE(box.OnScreen);
+    EXPECT_TRUE(box.Whole);
 }
 
 // A picture file spoiled in some way, at program start and again at a restart.
