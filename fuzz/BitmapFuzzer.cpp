@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Arbitrary bytes as a bitmap: decoded in memory, and read back as the game reads its ball and
-// table pictures from files. Either the one clear refusal or a picture within the limits, the
-// same picture both ways; anything else stops the fuzzer.
+// table pictures from files, each within its own limit, two balls of one file sharing their
+// pixels, and all pictures held at once within a bound. Either the one clear refusal or a
+// picture within the limits, the same picture both ways; anything else stops the fuzzer.
 #include <unistd.h>
 
 #include <QImage>
@@ -18,6 +19,7 @@
 
 #include "game/Ports.h"
 #include "picture/BitmapFile.h"
+#include "view/PictureStore.h"
 #include "view/QtPicture.h"
 
 namespace {
@@ -56,6 +58,20 @@ std::string Write(const char* name, std::span<const std::uint8_t> bytes) {
     return path;
 }
 
+std::optional<picture::TBitmap> Decode(std::span<const std::uint8_t> bytes,
+                                       std::int64_t maxPixels) {
+    try {
+        return picture::DecodeBitmap(bytes, maxPixels);
+    } catch (const game::TPictureError& error) {
+        Require(error.what() == Refusal, "unexpected decoding error");
+    }
+    return std::nullopt;
+}
+
+std::int64_t Pixels(const std::optional<picture::TBitmap>& bitmap) {
+    return bitmap ? std::int64_t{bitmap->Width} * bitmap->Height : 0;
+}
+
 void CheckBitmap(const picture::TBitmap& bitmap) {
     Require(bitmap.Width >= 1 && bitmap.Width <= picture::MaxBitmapSide, "width out of range");
     Require(bitmap.Height >= 1 && bitmap.Height <= picture::MaxBitmapSide, "height out of range");
@@ -67,9 +83,8 @@ void CheckBitmap(const picture::TBitmap& bitmap) {
 }
 
 // The picture as the game loads it, compared pixel by pixel with the decoding in memory.
-void CheckPicture(const std::string& path, bool transparent,
+void CheckPicture(view::TQtPicture& picture, const std::string& path, bool transparent,
                   const std::optional<picture::TBitmap>& decoded) {
-    view::TQtPicture picture;
     picture.SetTransparent(transparent);
     try {
         picture.LoadFromFile(path);
@@ -102,15 +117,32 @@ void CheckPicture(const std::string& path, bool transparent,
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> bytes(data, size);
-    std::optional<picture::TBitmap> decoded;
-    try {
-        decoded = picture::DecodeBitmap(bytes);
-    } catch (const game::TPictureError& error) {
-        Require(error.what() == Refusal, "unexpected decoding error");
-    }
+    const std::optional<picture::TBitmap> decoded = Decode(bytes, picture::MaxBitmapPixels);
     if (decoded) CheckBitmap(*decoded);
+    // A ball's picture: the same bitmap when it is small enough, else refused.
+    const std::optional<picture::TBitmap> sprite = Decode(bytes, picture::MaxSpritePixels);
+    Require(sprite.has_value() == (decoded && Pixels(decoded) <= picture::MaxSpritePixels),
+            "a ball's limit refused a small picture or took a large one");
+    if (sprite) Require(*sprite == *decoded, "a ball's picture differs from the table's");
 
-    CheckPicture(Write("b1.bmp", bytes), true, decoded);
-    CheckPicture(Write("table.bmp", bytes), false, decoded);
+    const std::string ball = Write("b5.bmp", bytes);
+    view::TQtPicture ball5, ball10;
+    CheckPicture(ball5, ball, true, sprite);
+    CheckPicture(ball10, ball, true, sprite);
+    Require(ball5.Picture().constBits() == ball10.Picture().constBits(),
+            "two balls of one file hold two buffers");
+    view::TQtPicture table;
+    CheckPicture(table, Write("table.bmp", bytes), false, decoded);
+
+    // Small limits, so that what is held at once is reached: the table's picture is held
+    // while a ball's is read.
+    view::TPictureStore store({.Opaque = 4096, .Transparent = 1024, .Held = 4096});
+    view::TQtPicture small(store), smallBall(store);
+    const auto within = [&](std::int64_t limit) {
+        return decoded && Pixels(decoded) <= limit ? decoded : std::nullopt;
+    };
+    CheckPicture(small, ball, false, within(4096));
+    CheckPicture(smallBall, ball, true,
+                 within(std::min<std::int64_t>(1024, 4096 - small.Width() * small.Height())));
     return 0;
 }

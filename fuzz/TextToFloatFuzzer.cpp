@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "ui/ErrorBox.h"
 #include "ui/FloatText.h"
 
 namespace {
@@ -122,8 +123,12 @@ void Check(const QString& text, QChar point) {
         value = ui::TextToFloat(text, point);
     } catch (const ui::TConvertError& error) {
         if (form) Mismatch(text, point, "refused a number: " + std::string(error.what()));
+        // The text as typed, a long one shortened in the middle so the box fits the screen.
+        const QString quoted = ui::ShortenInMiddle(text, ui::QuotedTextLimit);
+        if (quoted.size() > ui::QuotedTextLimit + 1 || (quoted != text) != (text.size() > 200))
+            Mismatch(text, point, "quoted text of " + std::to_string(quoted.size()));
         const std::string expected =
-            "'" + text.toStdString() + "' is not a valid floating point value";
+            "'" + quoted.toStdString() + "' is not a valid floating point value";
         // Compared as C strings: what() ends at a NUL the player's text may hold.
         if (std::strcmp(error.what(), expected.c_str()) != 0)
             Mismatch(text, point, "message " + std::string(error.what()));

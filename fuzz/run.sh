@@ -31,8 +31,8 @@ export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
 export TMPDIR="$scratch"
 
 # The largest picture within the limits, 16384 x 1024 pixels, takes 64 MiB in one block (as
-# decoded, and again as a QImage); libFuzzer refuses a block of the limit's size itself, so the
-# limit is one more. A picture that large takes seconds under the sanitizers, hence the timeout.
+# decoded, then the image's own buffer); libFuzzer refuses a block of the limit's size itself,
+# so the limit is one more. A picture that large takes seconds under the sanitizers, hence the timeout.
 limits="-malloc_limit_mb=65 -rss_limit_mb=512 -timeout=60"
 
 failed=0

@@ -3,19 +3,31 @@
 
 #include "Ball.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Rounding.h"
 
 namespace game {
 
+namespace {
+double Bounded(double v) {
+    return std::isnan(v) ? 0 : std::clamp(v, -MaxVelocity, MaxVelocity);
+}
+}  // namespace
+
 void TBall::Init(IMainWindow& window, const std::string& SpriteFile, double X, double Y, double VX,
                  double VY) {
-    PosX = X;
-    PosY = Y;
-    VelX = VX;
-    VelY = VY;
+    SetPos(X, Y);
+    SetSpeed(VX, VY);
     Sprite = window.NewPicture();
     Sprite->SetTransparent(true);
     Sprite->LoadFromFile(SpriteFile);
+}
+
+void TBall::SetSpeed(double VX, double VY) {
+    VelX = Bounded(VX);
+    VelY = Bounded(VY);
 }
 
 void TBall::Pot(IMainWindow& window, const std::array<std::uint8_t, 2>& Score,

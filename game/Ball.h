@@ -12,6 +12,9 @@
 
 namespace game {
 
+// Far above any speed the cue gives (25 pixels per tick).
+inline constexpr double MaxVelocity = 10000;
+
 // One ball. Balls have no radius of their own: all share the game's BallRadius.
 struct TBall {
     double PosX = 0;
@@ -28,10 +31,9 @@ struct TBall {
         PosX = X;
         PosY = Y;
     }
-    void SetSpeed(double VX, double VY) {
-        VelX = VX;
-        VelY = VY;
-    }
+    // The one place a velocity is set. Each component is kept within MaxVelocity pixels per
+    // tick and a NaN becomes 0, so no restitution or friction can make a ball run away.
+    void SetSpeed(double VX, double VY);
     double X() const { return PosX; }
     double Y() const { return PosY; }
     double VX() const { return VelX; }

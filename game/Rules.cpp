@@ -12,8 +12,8 @@ namespace {
 constexpr double CueSpotX = 215;
 constexpr double CueSpotY = 260;
 
-// A cue ball can be turned out through a pocket's jaws; off the picture it could never come
-// back, so it is treated as potted.
+// A ball can be turned out through a pocket's jaws, or thrown out by an extreme restitution;
+// off the picture it could never come back.
 bool OffPicture(const TBall& ball) {
     return ball.X() <= 0 || ball.X() >= TableWidth || ball.Y() <= 0 || ball.Y() >= TableHeight;
 }
@@ -21,6 +21,12 @@ bool OffPicture(const TBall& ball) {
 
 void TGame::PocketBall(int i) {
     TBall& ball = State.Ball(i);
+    // An object ball off the picture stops where it is and scores nothing; the end of the
+    // game counts it as off the table. A cue ball there is treated as potted.
+    if (i != 1 && OffPicture(ball)) {
+        ball.SetSpeed(0, 0);
+        return;
+    }
     const bool potted = InPocket(RoundHalfEven(ball.X()), RoundHalfEven(ball.Y()));
     if (i == 1) {
         if (!potted && !OffPicture(ball)) return;

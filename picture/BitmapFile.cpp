@@ -3,6 +3,10 @@
 
 #include "picture/BitmapFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -10,7 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <memory>
+#include <new>
 #include <stdexcept>
 
 #include "game/Ports.h"
@@ -139,7 +143,7 @@ std::array<std::uint32_t, 3> Masks(TBytes bytes, const TLayout& layout) {
     return {0xFF0000u, 0x00FF00u, 0x0000FFu};
 }
 
-TLayout ReadLayout(TBytes bytes) {
+TLayout ReadLayout(TBytes bytes, std::int64_t maxPixels) {
     if (bytes.size() < FileHeaderSize + 4 || bytes[0] != 'B' || bytes[1] != 'M') RefuseBitmap();
     const std::uint32_t pixelOffset = U32(bytes, 10);
     const std::uint32_t headerSize = U32(bytes, FileHeaderSize);
@@ -173,7 +177,7 @@ TLayout ReadLayout(TBytes bytes) {
     }
     if (planes != 1) RefuseBitmap();
     if (width <= 0 || height <= 0 || width > MaxBitmapSide || height > MaxBitmapSide ||
-        width * height > MaxBitmapPixels) {
+        width * height > std::min(maxPixels, MaxBitmapPixels)) {
         RefuseBitmap();
     }
     layout.Width = static_cast<int>(width);
@@ -279,6 +283,17 @@ std::string AbsolutePath(const std::string& fileName) {
                               std::strerror(error));
 }
 
+// Closes the file whatever way we leave.
+struct TDescriptor {
+    explicit TDescriptor(int fd) : Fd(fd) {}
+    ~TDescriptor() {
+        if (Fd >= 0) ::close(Fd);
+    }
+    TDescriptor(const TDescriptor&) = delete;
+    TDescriptor& operator=(const TDescriptor&) = delete;
+    const int Fd;
+};
+
 [[noreturn]] void CannotWrite(const std::string& fileName, int error) {
     throw std::runtime_error("Cannot write file \"" + AbsolutePath(fileName) + "\". " +
                              std::strerror(error));
@@ -286,45 +301,56 @@ std::string AbsolutePath(const std::string& fileName) {
 
 }  // namespace
 
-TBitmap DecodeBitmap(std::span<const std::uint8_t> bytes) {
-    const TLayout layout = ReadLayout(bytes);
-    const std::vector<std::uint32_t> palette = ReadPalette(bytes, layout);
-    if (layout.Compression == BiRle8 || layout.Compression == BiRle4) {
-        return DecodeRle(bytes, layout, palette);
+TBitmap DecodeBitmap(std::span<const std::uint8_t> bytes, std::int64_t maxPixels) {
+    const TLayout layout = ReadLayout(bytes, maxPixels);
+    try {
+        const std::vector<std::uint32_t> palette = ReadPalette(bytes, layout);
+        if (layout.Compression == BiRle8 || layout.Compression == BiRle4) {
+            return DecodeRle(bytes, layout, palette);
+        }
+        return DecodeUncompressed(bytes, layout, palette);
+    } catch (const std::bad_alloc&) {
+        RefuseBitmap();  // a picture we cannot hold is no picture for us
     }
-    return DecodeUncompressed(bytes, layout, palette);
 }
 
-TBitmap ReadBitmapFile(const std::string& fileName) {
-    // A pipe or socket could block the read forever; it cannot be a bitmap anyway.
-    std::error_code statusError;
-    const auto status = std::filesystem::status(fileName, statusError);
-    if (!statusError && (status.type() == std::filesystem::file_type::fifo ||
-                         status.type() == std::filesystem::file_type::socket)) {
+std::vector<std::uint8_t> ReadPictureFile(const std::string& fileName) {
+    // Non-blocking, so that opening a pipe or a terminal cannot hang; checked once open, so
+    // that what is read is what was checked.
+    errno = 0;
+    const TDescriptor file(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.Fd < 0) CannotOpen(fileName, errno);
+    struct stat status {};
+    if (::fstat(file.Fd, &status) != 0) CannotOpen(fileName, errno);
+    if (S_ISDIR(status.st_mode)) CannotOpen(fileName, EISDIR);
+    if (!S_ISREG(status.st_mode)) RefuseBitmap();  // a device or a pipe is no bitmap
+    if (static_cast<std::uintmax_t>(status.st_size) > MaxBitmapFileSize) RefuseBitmap();
+
+    try {
+        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(status.st_size));
+        std::size_t size = 0;
+        // Bounded even when the file grows while we read.
+        while (true) {
+            if (size == bytes.size()) {
+                if (bytes.size() > MaxBitmapFileSize) RefuseBitmap();
+                bytes.resize(bytes.size() + 65536);
+            }
+            const ssize_t got = ::read(file.Fd, bytes.data() + size, bytes.size() - size);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) CannotOpen(fileName, errno);
+            if (got == 0) break;
+            size += static_cast<std::size_t>(got);
+        }
+        bytes.resize(size);
+        if (bytes.size() > MaxBitmapFileSize) RefuseBitmap();
+        return bytes;
+    } catch (const std::bad_alloc&) {
         RefuseBitmap();
     }
+}
 
-    errno = 0;
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(fileName.c_str(), "rb"),
-                                                               &std::fclose);
-    if (!file) CannotOpen(fileName, errno);
-    std::error_code sizeError;
-    const std::uintmax_t size = std::filesystem::file_size(fileName, sizeError);
-    if (!sizeError && size > MaxBitmapFileSize) RefuseBitmap();
-
-    std::vector<std::uint8_t> bytes;
-    if (!sizeError) bytes.reserve(size);
-    std::array<std::uint8_t, 65536> chunk;
-    // Bounded even when the size is unknown (a device) or grows while we read.
-    while (bytes.size() <= MaxBitmapFileSize) {
-        errno = 0;
-        const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), file.get());
-        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(got));
-        if (got < chunk.size()) break;
-    }
-    if (std::ferror(file.get())) CannotOpen(fileName, errno);
-    if (bytes.size() > MaxBitmapFileSize) RefuseBitmap();
-    return DecodeBitmap(bytes);
+TBitmap ReadBitmapFile(const std::string& fileName, std::int64_t maxPixels) {
+    return DecodeBitmap(ReadPictureFile(fileName), maxPixels);
 }
 
 std::vector<std::uint8_t> EncodeBitmap(const TBitmap& bitmap) {

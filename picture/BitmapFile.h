@@ -12,19 +12,29 @@
 
 namespace picture {
 
-// Limits that keep a hostile file from making us allocate or read without bound.
+// Limits that keep a hostile file from making us allocate or read without bound. The pixel
+// limit is the table's (4096 x 4096); a ball's picture is held to 1024 x 1024.
 inline constexpr int MaxBitmapSide = 16384;
 inline constexpr std::int64_t MaxBitmapPixels = 16777216;
+inline constexpr std::int64_t MaxSpritePixels = 1048576;
 inline constexpr std::uintmax_t MaxBitmapFileSize = 128u * 1024u * 1024u;
 
 // Decodes a Windows bitmap file held in memory. Throws game::TPictureError
-// ("Bitmap image is not valid") for anything that is not a complete, supported bitmap.
-TBitmap DecodeBitmap(std::span<const std::uint8_t> bytes);
+// ("Bitmap image is not valid") for anything that is not a complete, supported bitmap, for a
+// bitmap of more than `maxPixels` pixels (refused before any pixel is allocated) and when the
+// memory for the pixels cannot be had.
+TBitmap DecodeBitmap(std::span<const std::uint8_t> bytes, std::int64_t maxPixels = MaxBitmapPixels);
 
-// Reads and decodes a bitmap file; a relative name is taken from the working directory.
-// Throws game::TPictureError: "Cannot open file "<absolute path>". <reason>" when the file
-// cannot be read, and the decoder's error when it is not a valid bitmap.
-TBitmap ReadBitmapFile(const std::string& fileName);
+// The whole content of a picture file; a relative name is taken from the working directory.
+// Only a regular file is read: it is opened without blocking and checked once open, so a
+// device, a pipe or a file swapped in meanwhile is refused at once. Throws
+// game::TPictureError: "Cannot open file "<absolute path>". <reason>" when the file cannot be
+// opened or read (a directory too), "Bitmap image is not valid" for anything but a regular
+// file, for a file beyond MaxBitmapFileSize and when the memory for it cannot be had.
+std::vector<std::uint8_t> ReadPictureFile(const std::string& fileName);
+
+// Reads and decodes a bitmap file, with the errors of the two above.
+TBitmap ReadBitmapFile(const std::string& fileName, std::int64_t maxPixels = MaxBitmapPixels);
 
 // A 24-bit uncompressed bottom-up bitmap file. Throws std::invalid_argument for a bitmap
 // that is empty, too large or whose pixel count does not match its size.

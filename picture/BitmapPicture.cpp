@@ -13,7 +13,8 @@ TBitmapPicture::TBitmapPicture(TBitmap bitmap) : Bitmap_(std::move(bitmap)) {}
 
 void TBitmapPicture::LoadFromFile(const std::string& fileName) {
     Bitmap_ = TBitmap{};
-    Bitmap_ = ReadBitmapFile(fileName);
+    // A transparent picture is a ball's, placed on the table, never larger than its limit.
+    Bitmap_ = ReadBitmapFile(fileName, Transparent_ ? MaxSpritePixels : MaxBitmapPixels);
 }
 
 }  // namespace picture

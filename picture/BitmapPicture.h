@@ -19,7 +19,8 @@ public:
     int Width() const override { return Bitmap_.Width; }
     int Height() const override { return Bitmap_.Height; }
     void SetTransparent(bool transparent) override { Transparent_ = transparent; }
-    // Empties the picture before reading, so a failed read leaves it empty.
+    // Empties the picture before reading, so a failed read leaves it empty. A picture made
+    // transparent first is a ball's and is held to MaxSpritePixels.
     void LoadFromFile(const std::string& fileName) override;
 
     const TBitmap& Bitmap() const { return Bitmap_; }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QString>
 #include <exception>
 #include <functional>
 #include <string>
@@ -13,6 +14,13 @@ namespace ui {
 // handler that met it, is shown in an error box, and the program goes on. No exception ever
 // crosses Qt's event loop.
 using TErrorReporter = std::function<void(const std::string& message)>;
+
+// A text longer than `limit` characters keeps its first and its last limit / 2 with "…" between
+// them, so that a box quoting it fits the screen. A character is never cut in two.
+QString ShortenInMiddle(const QString& text, qsizetype limit);
+
+// The longest text a dialog's error quotes whole.
+inline constexpr qsizetype QuotedTextLimit = 200;
 
 // Shows a modal error box with the message as plain text. Tests replace it.
 void SetErrorReporter(TErrorReporter reporter);

@@ -8,6 +8,8 @@
 #include <string>
 #include <system_error>
 
+#include "ErrorBox.h"
+
 namespace ui {
 
 namespace {
@@ -22,7 +24,8 @@ bool IsDigit(QChar c) {
 }
 
 [[noreturn]] void Refuse(const QString& text) {
-    throw TConvertError("'" + text.toStdString() + "' is not a valid floating point value");
+    throw TConvertError("'" + ShortenInMiddle(text, QuotedTextLimit).toStdString() +
+                        "' is not a valid floating point value");
 }
 
 [[noreturn]] void Overflow() {

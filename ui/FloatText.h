@@ -9,7 +9,8 @@
 
 namespace ui {
 
-// A dialog text that is not a number. Its message names the text as the player typed it.
+// A dialog text that is not a number. Its message names the text as the player typed it,
+// shortened in the middle beyond QuotedTextLimit characters.
 class TConvertError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -3,9 +3,29 @@
 
 #include "QtPicture.h"
 
-#include "picture/BitmapFile.h"
-
 namespace view {
+
+namespace {
+
+// The other kind of a decoded picture, for a transparency changed after loading; empty when
+// the memory for it cannot be had.
+QImage Reformed(const TDecodedPicture& decoded, bool transparent) {
+    const QImage& from = decoded.Image;
+    QImage image = from.convertToFormat(transparent ? QImage::Format_ARGB32_Premultiplied
+                                                    : QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* source = reinterpret_cast<const QRgb*>(from.constScanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (transparent && line[x] == decoded.Key) line[x] = 0;
+            if (!transparent && qAlpha(source[x]) == 0) line[x] = decoded.Key;
+        }
+    }
+    return image;
+}
+
+}  // namespace
 
 void TQtPicture::SetTransparent(bool transparent) {
     Transparent = transparent;
@@ -13,31 +33,19 @@ void TQtPicture::SetTransparent(bool transparent) {
 }
 
 void TQtPicture::LoadFromFile(const std::string& fileName) {
-    Opaque = QImage();
+    Decoded.reset();
     Image = QImage();
-    const picture::TBitmap bitmap = picture::ReadBitmapFile(fileName);
-    QImage image(bitmap.Width, bitmap.Height, QImage::Format_RGB32);
-    for (int y = 0; y < bitmap.Height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < bitmap.Width; ++x)
-            line[x] = 0xff000000u | bitmap.Pixels[static_cast<std::size_t>(y) * bitmap.Width + x];
-    }
-    Opaque = image;
+    Decoded = Store.Load(fileName, Transparent);
     Build();
 }
 
 void TQtPicture::Build() {
-    if (Opaque.isNull() || !Transparent) {
-        Image = Opaque;
-        return;
-    }
-    Image = Opaque.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QRgb key = Opaque.pixel(0, Opaque.height() - 1);
-    for (int y = 0; y < Image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(Image.scanLine(y));
-        for (int x = 0; x < Image.width(); ++x)
-            if (line[x] == key) line[x] = 0;
-    }
+    if (!Decoded)
+        Image = QImage();
+    else if (Decoded->Transparent == Transparent)
+        Image = Decoded->Image;
+    else
+        Image = Reformed(*Decoded, Transparent);
 }
 
 }  // namespace view

@@ -4,16 +4,21 @@
 #pragma once
 
 #include <QImage>
+#include <memory>
 #include <string>
 
+#include "PictureStore.h"
 #include "game/Ports.h"
 
 namespace view {
 
 // A picture read from a bitmap file, kept as a QImage ready to be placed. A transparent
-// picture has every pixel of its bottom-left pixel's colour cleared.
+// picture has every pixel of its bottom-left pixel's colour cleared; it is a ball's, held to
+// the store's limit for a transparent picture. Pictures of the same file share their pixels.
 class TQtPicture final : public game::IPicture {
 public:
+    explicit TQtPicture(TPictureStore& store = TPictureStore::Shared()) : Store(store) {}
+
     int Width() const override { return Image.width(); }
     int Height() const override { return Image.height(); }
     void SetTransparent(bool transparent) override;
@@ -24,8 +29,9 @@ public:
 private:
     void Build();
 
-    QImage Opaque;  // as read
-    QImage Image;   // as placed
+    TPictureStore& Store;
+    std::shared_ptr<const TDecodedPicture> Decoded;  // as read
+    QImage Image;                                    // as placed
     bool Transparent = false;
 };
 

@@ -29,8 +29,14 @@ protected:
 
     void NewGame() {
         Game.N4Click();
-        S().Friction = Uniform(0.02, 0.3);
-        S().Restitution = Uniform(0, 1);
+        if (Extreme) {
+            // Any finite restitution the dialog takes, of either sign, and friction in (0.001, 1].
+            S().Restitution = (Integer(0, 1) ? 1 : -1) * std::pow(10.0, Uniform(-300, 300));
+            S().Friction = std::pow(10.0, -Uniform(0, 3));
+        } else {
+            S().Friction = Uniform(0.02, 0.3);
+            S().Restitution = Uniform(0, 1);
+        }
         if (Integer(0, 1)) Game.ChangeGameC();
         ShotsThisGame = 0;
     }
@@ -73,16 +79,20 @@ protected:
         }
     }
 
+    // Plays that many shots, checking the game after each; every shot must end.
+    void Soak(int shotCount);
+
     std::mt19937_64 Random{20261222};
+    bool Extreme = false;
     int ShotsThisGame = 0;
     long Escaped = 0, OutsideCushions = 0;
 };
 
-TEST_F(SoakTest, TwentyThousandRandomShotsKeepTheGameSound) {
+void SoakTest::Soak(int shotCount) {
     Start();
     NewGame();
     int shots = 0, gamesEnded = 0, gamesAbandoned = 0, longestShot = 0, ticksThisShot = 0;
-    while (shots < 20000) {
+    while (shots < shotCount) {
         if (!Window.Timers[0].Enabled && !Window.Timers[1].Enabled) {
             if (S().Phase == game::phGameOver) {
                 ++gamesEnded;
@@ -98,6 +108,8 @@ TEST_F(SoakTest, TwentyThousandRandomShotsKeepTheGameSound) {
         ASSERT_TRUE(timer);
         Driver.Fire(*timer);
         ticksThisShot += *timer == game::TTimerId::Timer1;
+        // Far beyond the longest shot the slowest friction allows at the cue's speeds.
+        ASSERT_LT(ticksThisShot, 1000000) << "shot " << shots + 1 << " does not end";
         if (Window.Timers[0].Stops == stops) continue;
         // A shot has just ended.
         ++shots;
@@ -111,6 +123,17 @@ TEST_F(SoakTest, TwentyThousandRandomShotsKeepTheGameSound) {
         "%ld ball-shots at rest outside the cushions, %ld off the picture unpotted\n",
         shots, gamesEnded, gamesAbandoned, longestShot, OutsideCushions, Escaped);
     EXPECT_GT(gamesEnded, 0);
+}
+
+TEST_F(SoakTest, TwentyThousandRandomShotsKeepTheGameSound) {
+    Soak(20000);
+}
+
+// Restitutions from 1e-300 to 1e300 and their negatives throw balls about at the velocity
+// limit; every value must stay finite and every shot end.
+TEST_F(SoakTest, TwentyThousandShotsWithExtremeSettingsKeepTheGameSound) {
+    Extreme = true;
+    Soak(20000);
 }
 
 }  // namespace

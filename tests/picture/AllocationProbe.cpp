@@ -3,6 +3,7 @@
 
 #include "AllocationProbe.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -10,6 +11,7 @@ namespace {
 
 bool Probing = false;
 std::size_t LargestAllocation = 0;
+std::size_t Limit = SIZE_MAX;
 
 }  // namespace
 
@@ -17,6 +19,7 @@ std::size_t LargestAllocation = 0;
 // program; the array and nothrow forms forward to these by default.
 void* operator new(std::size_t size) {
     if (Probing && size > LargestAllocation) LargestAllocation = size;
+    if (Probing && size > Limit) throw std::bad_alloc();
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
@@ -30,8 +33,9 @@ void operator delete(void* p, std::size_t) noexcept {
 
 namespace picture::test {
 
-TAllocationProbe::TAllocationProbe() {
+TAllocationProbe::TAllocationProbe(std::size_t limit) {
     LargestAllocation = 0;
+    Limit = limit;
     Probing = true;
 }
 

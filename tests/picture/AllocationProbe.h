@@ -4,14 +4,16 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace picture::test {
 
 // Records the largest single allocation made while the probe exists, to show that a
-// decoder refuses a picture before it reserves memory for it.
+// decoder refuses a picture before it reserves memory for it; with a limit, any larger
+// allocation fails as it would when memory runs out.
 class TAllocationProbe {
 public:
-    TAllocationProbe();
+    explicit TAllocationProbe(std::size_t limit = SIZE_MAX);
     ~TAllocationProbe();
     TAllocationProbe(const TAllocationProbe&) = delete;
     TAllocationProbe& operator=(const TAllocationProbe&) = delete;

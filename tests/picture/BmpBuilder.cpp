@@ -63,4 +63,22 @@ std::vector<std::uint8_t> PaddedRows(std::initializer_list<std::vector<std::uint
     return out;
 }
 
+std::vector<std::uint8_t> LargeRle8(std::int32_t width, std::int32_t height) {
+    TBmpBuilder f;
+    f.BitCount = 8;
+    f.Compression = 1;
+    f.Width = width;
+    f.Height = height;
+    f.Palette = {0x000000, 0xFFFFFF};
+    for (std::int32_t y = 0; y < height; ++y) {  // rows bottom-up
+        for (std::int32_t left = width; left > 0; left -= 255) {
+            f.Pixels.push_back(static_cast<std::uint8_t>(left < 255 ? left : 255));
+            f.Pixels.push_back(y == 0 ? 0 : 1);
+        }
+        f.Pixels.insert(f.Pixels.end(), {0, 0});
+    }
+    f.Pixels.insert(f.Pixels.end(), {0, 1});
+    return f.Build();
+}
+
 }  // namespace picture::test

@@ -34,4 +34,8 @@ struct TBmpBuilder {
 // Rows in file order, each padded to a multiple of 4 bytes.
 std::vector<std::uint8_t> PaddedRows(std::initializer_list<std::vector<std::uint8_t>> rows);
 
+// A BI_RLE8 picture of two colours, white above a black bottom row, in runs of up to 255
+// pixels: a file of a few bytes a row that decodes large.
+std::vector<std::uint8_t> LargeRle8(std::int32_t width, std::int32_t height);
+
 }  // namespace picture::test

@@ -10,27 +10,12 @@
 #include <sstream>
 #include <string>
 
-#include "tools/trace/TraceSession.h"
+#include "RunTrace.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Runs a script in a folder, as the tool runs from its working directory.
-std::string RunTrace(const std::string& script, const fs::path& folder = BILLIARDS_PICTURES_DIR) {
-    const fs::path here = fs::current_path();
-    fs::current_path(folder);
-    std::ostringstream out;
-    {
-        trace::TTraceSession session(out);
-        session.Start();
-        std::istringstream in(script);
-        for (std::string line; std::getline(in, line);)
-            if (!session.Execute(line)) break;
-    }
-    fs::current_path(here);
-    return out.str();
-}
+using testing_support::RunTrace;
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -6,10 +6,16 @@
 // Each gives the game's clear error or sound behaviour, and the game can still be played.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QBuffer>
 #include <QImage>
+#include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -165,6 +171,74 @@ TEST_F(HostileNumbersTest, EachTextGivesItsValueOrTheExactErrorWithTheDialogLeft
             }
         }
     }
+}
+
+// The real error box, as shown by `act`: its text, whether it and its button lie on the screen,
+// and whether its whole text shows.
+struct TShownBox {
+    QString Text;
+    bool OnScreen = false;
+    bool Whole = false;
+};
+
+TShownBox ShowBox(const std::function<void()>& act) {
+    TShownBox shown;
+    // Runs inside the box's own event loop, once the box is up.
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        const QRect screen = box->screen()->availableGeometry();
+        shown.Text = box->text();
+        shown.Text.remove(QChar(0x200B));  // the places where a long run may break
+        shown.OnScreen = ok && screen.contains(box->frameGeometry()) &&
+                         screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()));
+        // The whole text shows: even wrapped anywhere it needs no more than the label's height.
+        const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        shown.Whole = label && label->fontMetrics()
+                                       .boundingRect(QRect(0, 0, label->width(), 1 << 20),
+                                                     Qt::TextWrapAnywhere, label->text())
+                                       .height() <= label->height();
+        if (ok) ok->click();
+    });
+    act();
+    return shown;
+}
+
+TEST_F(HostileNumbersTest, TheErrorBoxFitsTheScreenAndQuotesALongTextShortenedInTheMiddle) {
+    ui::SetErrorReporter(nullptr);
+    QString words;
+    while (words.size() < 100'000) words += QString::fromUtf8("слово ");
+    words.truncate(100'000);
+    const QString dots(QChar(0x2026));
+    for (const QString& text :
+         {words, QString(100'000, u'x'), QString(200, u'y'), QString("0,5 5")}) {
+        SCOPED_TRACE(text.size());
+        ui::Form1->N2Click();
+        ui::Form2->Edit1->setText(text);
+        const QString typed = ui::Form2->Edit1->text();  // as much as the edit box holds
+        const QString quoted =
+            typed.size() <= 200 ? typed : typed.left(100) + dots + typed.right(100);
+        const TShownBox box =
+            ShowBox([] { QTest::mouseClick(ui::Form2->Button1, Qt::LeftButton); });
+        EXPECT_EQ(box.Text.toStdString(),
+                  ("'" + quoted + "' is not a valid floating point value").toStdString());
+        EXPECT_TRUE(box.OnScreen);
+        EXPECT_TRUE(box.Whole);
+        EXPECT_TRUE(ui::Form2->isVisible());
+    }
+
+    // A message of any other origin, as a picture in a folder of the longest path, fits too.
+    const QString path = "/" + QString(4095, u'p');
+    const TShownBox box = ShowBox([&] {
+        ui::ShowError(
+            ("Cannot open file \"" + path + "\". No such file or directory").toStdString());
+    });
+    EXPECT_EQ(box.Text.size(), 1001);
+    EXPECT_TRUE(box.Text.startsWith("Cannot open file \"/ppp")) << box.Text.left(40).toStdString();
+    EXPECT_TRUE(box.Text.endsWith("ppp\". No such file or directory"));
+    EXPECT_TRUE(box.OnScreen);
+    EXPECT_TRUE(box.Whole);
 }
 
 // A picture file spoiled in some way, at program start and again at a restart.

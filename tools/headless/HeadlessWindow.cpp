@@ -3,8 +3,6 @@
 
 #include "HeadlessWindow.h"
 
-#include <limits>
-
 #include "picture/BitmapPicture.h"
 
 namespace headless {
@@ -61,16 +59,18 @@ bool TTimerDriver::FireNext(std::int64_t until) {
     return next.has_value();
 }
 
-void TTimerDriver::Wait(std::int64_t ms, const TFire& fire) {
+bool TTimerDriver::Wait(std::int64_t ms, const TFire& fire) {
+    if (ms < 0 || ms > ClockLimit - Window.Clock) return false;
     const std::int64_t until = Window.Clock + ms;
     while (const auto next = Next(until)) fire(*next);
     Window.Clock = until;
+    return true;
 }
 
 bool TTimerDriver::Run(std::int64_t limit, const TFire& fire) {
     for (std::int64_t n = 0; n < limit; ++n) {
-        const auto next = Next(std::numeric_limits<std::int64_t>::max());
-        if (!next) return true;
+        const auto next = Next(ClockLimit);
+        if (!next) break;
         fire(*next);
     }
     return !Window.Timers[0].Enabled && !Window.Timers[1].Enabled;

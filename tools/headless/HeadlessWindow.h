@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,9 +78,15 @@ public:
 
     // Each due event is handed to `fire`, which fires it (with Fire) and may report it.
     using TFire = std::function<void(game::TTimerId)>;
-    // Fires every event due within `ms`, then sets the clock there.
-    void Wait(std::int64_t ms, const TFire& fire);
-    // Fires events until both timers are off, at most `limit` of them; false at the limit.
+    // The virtual clock stops short of the 64-bit limit, with room for the timers' intervals,
+    // so that no time it holds can overflow: about 146 million years.
+    static constexpr std::int64_t ClockLimit = std::numeric_limits<std::int64_t>::max() / 2;
+
+    // Fires every event due within `ms`, then sets the clock there. A wait that would pass
+    // ClockLimit does nothing and gives false.
+    bool Wait(std::int64_t ms, const TFire& fire);
+    // Fires events until both timers are off, at most `limit` of them and none past
+    // ClockLimit; false at a limit.
     bool Run(std::int64_t limit, const TFire& fire);
 
 private:

@@ -23,6 +23,10 @@ bool Parse(const std::string& text, T& value) {
     return result.ec == std::errc() && result.ptr == end;
 }
 
+bool Parse(const std::string& text, double& value) {
+    return ReadNumber(text, value);
+}
+
 // Splits "verb rest of line" at the first blank.
 std::pair<std::string, std::string> Split(const std::string& line) {
     const auto blank = line.find(' ');
@@ -148,7 +152,8 @@ void TTraceSession::Command(const std::string& verb, const std::string& rest) {
     } else if (verb == "wait" && args.size() == 1) {
         std::int64_t ms;
         if (!Parse(args[0], ms) || ms < 0) return bad();
-        Driver.Wait(ms, [this](game::TTimerId timer) { Fire(timer); });
+        if (!Driver.Wait(ms, [this](game::TTimerId timer) { Fire(timer); }))
+            PrintError("wait past the clock's limit: " + rest);
     } else if (verb == "run" && args.empty()) {
         if (!Driver.Run(EventLimit, [this](game::TTimerId timer) { Fire(timer); }))
             Out << "{\"event\":\"limit\"}\n";

@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 The Billiards developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <cmath>
+#include <limits>
+
+#include "Fixture.h"
+
+namespace {
+
+using testing_support::TGameTest;
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
+TEST(BallSpeedTest, EachComponentStaysWithinTenThousandAndNaNBecomesZero) {
+    struct Case {
+        double vx, vy, keptX, keptY;
+    };
+    for (const Case c : {Case{25, -17.5, 25, -17.5},
+                         {10000, -10000, 10000, -10000},
+                         {10000.000000000002, -1e154, 10000, -10000},
+                         {1e308, -inf, 10000, -10000},
+                         {inf, nan, 10000, 0},
+                         {-nan, 1e-320, 0, 1e-320}}) {
+        game::TBall ball;
+        ball.SetSpeed(c.vx, c.vy);
+        EXPECT_EQ(ball.VX(), c.keptX) << c.vx;
+        EXPECT_EQ(ball.VY(), c.keptY) << c.vy;
+    }
+}
+
+class RunawayBallTest : public TGameTest {
+protected:
+    void SetUp() override {
+        Start();
+        ClearTable();
+    }
+};
+
+TEST_F(RunawayBallTest, AMovingObjectBallOnOrBeyondTheEdgeRestsThereAndScoresNothing) {
+    // (400, 0) and (400, 520) lie within the middle pockets' radius: the edge comes first.
+    for (const auto& [x, y] : {std::pair{0.0, 200.0},
+                               {-3.0, 200.0},
+                               {800.0, 200.0},
+                               {1e300, 1e300},
+                               {400.0, 0.0},
+                               {400.0, -5.0},
+                               {400.0, 520.0}}) {
+        Ball(2).SetPos(x, y);
+        Ball(2).SetSpeed(10000, -10000);
+        Game.PocketBall(2);
+        EXPECT_EQ(Ball(2).X(), x);
+        EXPECT_EQ(Ball(2).Y(), y);
+        EXPECT_EQ(Ball(2).VX(), 0) << x << "," << y;
+        EXPECT_EQ(Ball(2).VY(), 0);
+        EXPECT_EQ(S().Score[0], 0) << x << "," << y;
+    }
+    EXPECT_TRUE(Window.Strips[0].Placements.empty());
+    // Just inside the edge the pocket still takes it.
+    Ball(2).SetPos(400, 1);
+    Ball(2).SetSpeed(1, 0);
+    Game.PocketBall(2);
+    EXPECT_EQ(S().Score[0], 1);
+}
+
+TEST_F(RunawayBallTest, ABallThrownOffThePictureEndsTheShotAndTheGameCanGoOn) {
+    // A restitution this large sends the struck ball off at the velocity limit.
+    S().Restitution = 1e308;
+    Ball(2).SetPos(300, 260);
+    Strike(25);
+    const int ticks = RollToEnd(1000);
+    EXPECT_LT(ticks, 1000);
+    EXPECT_FALSE(game::OnTable(Ball(2)));
+    EXPECT_EQ(Ball(2).VX(), 0);
+    EXPECT_EQ(S().Phase, game::phGameOver);  // no object ball is left on the table
+    for (const game::TBall& b : S().Balls) EXPECT_TRUE(std::isfinite(b.X() + b.Y()));
+    for (const game::TPointD& p : S().Cue.Points) EXPECT_TRUE(std::isfinite(p.X + p.Y));
+}
+
+}  // namespace
