@@ -7,7 +7,7 @@
 #   - cpack: the same files in the package, its paths under /usr, its Qt 6 dependencies, and
 #     for a package build (BILLIARDS_PACKAGE) lintian, the hardening flags, the debug symbols;
 #   - the installed launcher, started elsewhere, runs the game in the pictures' folder.
-# Needs desktop-file-utils, appstream, dpkg-dev, reuse, lintian and devscripts.
+# Needs desktop-file-utils, appstream, dpkg-dev, binutils, file, reuse and lintian.
 set -eu
 
 if [ $# -ne 1 ] || [ ! -f "$1/CMakeCache.txt" ]; then
@@ -83,7 +83,9 @@ check_files() {
     if [ ! -f "$desktop" ]; then
         fail "$desktop: missing"
     else
-        desktop-file-validate "$desktop" || fail "$desktop: desktop-file-validate"
+        # Hints too are reported on standard output with a status of 0.
+        remarks=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$remarks" ] ||
+            fail "$desktop: desktop-file-validate: $remarks"
         # Installed paths, not the build's or a staging folder's.
         exec_value=$(desktop_value "$desktop" Exec)
         [ "$exec_value" = "\"$prefix/$launcher_dir/billiards\"" ] ||
@@ -117,6 +119,18 @@ check_files() {
         fail "$doc/changelog.gz: missing or not starting with $version"
     gzip -dc "$usr/share/man/man6/billiards.6.gz" 2>/dev/null | grep -q "^\.TH BILLIARDS 6 .*$version" ||
         fail "$usr/share/man/man6/billiards.6.gz: missing or not of $version"
+}
+
+# The marks Debian's hardening flags leave in a program: PIE, full RELRO (-z relro -z now),
+# -fstack-protector-strong and -D_FORTIFY_SOURCE=2.
+check_hardening() {
+    readelf -h "$1" | grep -q 'Type: *DYN' || fail "$1: not a position-independent executable"
+    readelf -lW "$1" | grep -q GNU_RELRO || fail "$1: no RELRO segment (-z relro)"
+    readelf -dW "$1" | grep -Eq '\(BIND_NOW\)|\(FLAGS_1\).* NOW' || fail "$1: no BIND_NOW (-z now)"
+    imports=$(readelf --dyn-syms -W "$1" | awk '$7 == "UND" { sub(/@.*/, "", $8); print $8 }')
+    echo "$imports" | grep -qx __stack_chk_fail || fail "$1: no stack protector"
+    echo "$imports" | grep -Ex '__[a-z0-9_]+_chk' | grep -qvx __stack_chk_fail ||
+        fail "$1: no fortified libc function (-D_FORTIFY_SOURCE=2)"
 }
 
 echo "== reuse lint"
@@ -159,7 +173,7 @@ if (cd "$build" && cpack -B "$scratch/package" >/dev/null); then
         lintian --pedantic --display-info --fail-on error,warning "$deb" "$ddeb" 2>/dev/null ||
             fail "lintian reports errors or warnings on $(basename "$deb") $(basename "$ddeb")"
         echo "== hardening"
-        hardening-check --nocfprotection "$program" || fail "$program: hardening flags missing"
+        check_hardening "$program"
         file -b "$program" | grep -q ', stripped' || fail "$program: not stripped"
         build_id=$(readelf -n "$program" | sed -n 's/^ *Build ID: //p')
         dpkg-deb -c "$ddeb" 2>/dev/null | grep -q "usr/lib/debug/.build-id/$(echo "$build_id" |
