@@ -3,7 +3,8 @@
 
 # Run by cpack after it packed: mends the billiards-dbgsym package CPack made, as Debian's
 # debug packages are: its md5sums list paths inside the package (CPack writes the staging
-# folder's), and its documentation folder is the main package's, linked.
+# folder's), its documentation folder is the main package's, linked, and its symbol files are
+# not executable.
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
   if(NOT package MATCHES "/([^/_]+)-dbgsym_[^/]*\\.ddeb$")
     continue()
@@ -15,6 +16,12 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
 
   file(MAKE_DIRECTORY "${root}/usr/share/doc")
   file(CREATE_LINK ${name} "${root}/usr/share/doc/${name}-dbgsym" SYMBOLIC)
+
+  # Symbol files are data, not programs to run.
+  file(GLOB_RECURSE symbols LIST_DIRECTORIES false "${root}/usr/lib/debug/*.debug")
+  if(symbols)
+    file(CHMOD ${symbols} PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  endif()
 
   file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${root}" "${root}/usr/*")
   list(SORT files)
