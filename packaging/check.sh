@@ -134,7 +134,17 @@ check_hardening() {
 }
 
 echo "== reuse lint"
-(cd "$source" && reuse lint >"$scratch/reuse.log" 2>&1) || fail "reuse lint: $(cat "$scratch/reuse.log")"
+# reuse leaves out what git ignores, the build folders; outside a git checkout (an unpacked
+# source archive) it lints a copy of the tree without them.
+lint_dir=$source
+if ! git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    lint_dir=$scratch/source
+    mkdir "$lint_dir"
+    # shellcheck disable=SC2046 # one --exclude a build folder
+    tar -C "$source" $(cd "$source" && find . -name CMakeCache.txt -printf '--exclude=%h ') -cf - . |
+        tar -C "$lint_dir" -xf -
+fi
+(cd "$lint_dir" && reuse lint >"$scratch/reuse.log" 2>&1) || fail "reuse lint: $(cat "$scratch/reuse.log")"
 
 echo "== build"
 cmake --build "$build" >/dev/null || fail "cmake --build $build"
