@@ -2,19 +2,24 @@
 # SPDX-FileCopyrightText: 2026 The Billiards developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a fresh Debian 12 machine for the game, then plays it or tests it.
-#   ./bootstrap.sh play   install what is missing, build, start the game
-#   ./bootstrap.sh test   install what is missing, build, run every test (also under ASan+UBSan),
-#                         check the install and the package, and fuzz for a minute a target
+#   ./bootstrap.sh play   install what is missing to build and play, build, start the game
+#   ./bootstrap.sh test   install what is missing to test as well, build, run every test (also
+#                         under ASan+UBSan), check the install and the package, and fuzz for a
+#                         minute a target
 set -eu
 cd "$(dirname "$0")"
 
-PACKAGES="cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
-    libx11-dev libxtst-dev xvfb fonts-liberation2 fonts-comfortaa
-    desktop-file-utils appstream dpkg-dev clang libclang-rt-14-dev"
+# What building and playing the game needs.
+PLAY_PACKAGES="cmake make g++ qt6-base-dev fonts-liberation2 fonts-comfortaa"
+# What the tests need besides: the test libraries, the virtual X server and the headless Wayland
+# compositor with Qt's Wayland plugin, the package's checkers, and clang for the fuzzers.
+TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxtst-dev xvfb
+    weston qt6-wayland desktop-file-utils appstream dpkg-dev binutils file reuse lintian
+    clang libclang-rt-14-dev"
 
-install_missing() {
+install_missing() {  # the packages
     missing=""
-    for package in $PACKAGES; do
+    for package in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
             missing="$missing $package"
         fi
@@ -38,16 +43,21 @@ build() {  # build directory, then extra CMake options
 
 case "${1:-}" in
 play)
-    install_missing
+    # shellcheck disable=SC2086 # the lists are split into their words
+    install_missing $PLAY_PACKAGES
     build build -DBILLIARDS_TESTS=OFF
     cd build/pictures  # the game reads its pictures from the working directory
     exec ../ui/billiards
     ;;
 test)
-    install_missing
+    # shellcheck disable=SC2086 # the lists are split into their words
+    install_missing $PLAY_PACKAGES $TEST_PACKAGES
     build build -DBILLIARDS_TESTS=ON -DBILLIARDS_BENCHMARKS=ON  # benchmarks built, not run
     ctest --test-dir build --output-on-failure -j "$jobs"
     packaging/check.sh build
+    # The Debian package as it ships: hardened, the launcher in /usr/games, checked by lintian.
+    build build-package -DBILLIARDS_PACKAGE=ON -DBILLIARDS_TESTS=OFF
+    packaging/check.sh build-package
     build build-sanitize -DBILLIARDS_SANITIZE=ON
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
         LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp" \

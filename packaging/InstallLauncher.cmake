@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Billiards developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Runs at install time, once the prefix is known: writes the launcher and the desktop entry
-# with absolute paths into the install.
+# Runs at install time, once the prefix is known: writes the launcher, the desktop entry and
+# the manual page with absolute paths into the install, and the compressed changelog.
 
 function(billiards_full_path out dir)
   if(IS_ABSOLUTE "${dir}")
@@ -12,9 +12,11 @@ function(billiards_full_path out dir)
   endif()
 endfunction()
 
-billiards_full_path(bindir "${BILLIARDS_BINDIR}")
+billiards_full_path(bindir "${BILLIARDS_LAUNCHER_DIR}")
 billiards_full_path(libexecdir "${BILLIARDS_LIBEXECDIR}")
 billiards_full_path(datadir "${BILLIARDS_DATADIR}")
+billiards_full_path(mandir "${BILLIARDS_MANDIR}")
+billiards_full_path(docdir "${BILLIARDS_DOCDIR}")
 set(pictures_dir "${datadir}/billiards")
 set(program "${libexecdir}/billiards/billiards")
 set(launcher "${bindir}/billiards")
@@ -46,3 +48,21 @@ configure_file("${BILLIARDS_TEMPLATES_DIR}/${BILLIARDS_APP_ID}.desktop.in"
 file(INSTALL DESTINATION "${bindir}" TYPE PROGRAM FILES "${BILLIARDS_GENERATED_DIR}/billiards")
 file(INSTALL DESTINATION "${datadir}/applications" TYPE FILE
      FILES "${BILLIARDS_GENERATED_DIR}/${BILLIARDS_APP_ID}.desktop")
+
+# The manual page names the pictures' folder; roff takes a backslash as an escape.
+string(REPLACE "\\" "\\e" BILLIARDS_MAN_PICTURES_DIR "${pictures_dir}")
+configure_file("${BILLIARDS_TEMPLATES_DIR}/billiards.6.in" "${BILLIARDS_GENERATED_DIR}/billiards.6"
+               @ONLY)
+
+# Compressed as Debian wants them: the most, and without a time stamp.
+function(billiards_gzip file)
+  execute_process(COMMAND gzip -9 -n -c "${file}" OUTPUT_FILE "${file}.gz"
+                  RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "gzip ${file}: ${status}")
+  endif()
+endfunction()
+billiards_gzip("${BILLIARDS_GENERATED_DIR}/billiards.6")
+billiards_gzip("${BILLIARDS_GENERATED_DIR}/changelog")
+file(INSTALL DESTINATION "${mandir}/man6" TYPE FILE FILES "${BILLIARDS_GENERATED_DIR}/billiards.6.gz")
+file(INSTALL DESTINATION "${docdir}" TYPE FILE FILES "${BILLIARDS_GENERATED_DIR}/changelog.gz")

@@ -2,10 +2,12 @@
 # SPDX-FileCopyrightText: 2026 The Billiards developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the installed game and its Debian package: packaging/check.sh BUILD_DIR
+#   - reuse lint: every file of the source tree has its licence;
 #   - cmake --install into a scratch prefix: the files, the desktop entry, the metainfo;
-#   - cpack: the same files in the package, its paths under /usr, its Qt 6 dependencies;
+#   - cpack: the same files in the package, its paths under /usr, its Qt 6 dependencies, and
+#     for a package build (BILLIARDS_PACKAGE) lintian, the hardening flags, the debug symbols;
 #   - the installed launcher, started elsewhere, runs the game in the pictures' folder.
-# Needs desktop-file-utils, appstream and dpkg-dev.
+# Needs desktop-file-utils, appstream, dpkg-dev, binutils, file, reuse and lintian.
 set -eu
 
 if [ $# -ne 1 ] || [ ! -f "$1/CMakeCache.txt" ]; then
@@ -13,7 +15,16 @@ if [ $# -ne 1 ] || [ ! -f "$1/CMakeCache.txt" ]; then
     exit 2
 fi
 build=$(cd "$1" && pwd -P)
-id=io.github.billiards.Billiards
+source=$(sed -n 's/^billiards_SOURCE_DIR:STATIC=//p' "$build/CMakeCache.txt")
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+# A package build puts the launcher where Debian's policy has games.
+if grep -q '^BILLIARDS_PACKAGE:BOOL=ON$' "$build/CMakeCache.txt"; then
+    package_build=yes launcher_dir=games
+else
+    package_build=no launcher_dir=bin
+fi
+id=io.github.billiards.billiards
+icon_sizes="16 22 24 32 48 64 128 256"
 pictures="table.bmp b1.bmp b2.bmp b3.bmp b4.bmp b5.bmp b6.bmp"
 
 scratch=$(mktemp -d)
@@ -53,13 +64,13 @@ desktop_value() {
 # made for PREFIX, the path it runs from.
 check_files() {
     usr=$1 prefix=$2
-    for program in bin/billiards libexec/billiards/billiards; do
+    for program in $launcher_dir/billiards libexec/billiards/billiards; do
         [ -x "$usr/$program" ] || fail "$usr/$program: missing or not executable"
     done
     for picture in $pictures; do
         [ -s "$usr/share/billiards/$picture" ] || fail "$usr/share/billiards/$picture: missing"
     done
-    for size in 32 48; do
+    for size in $icon_sizes; do
         icon=$usr/share/icons/hicolor/${size}x$size/apps/$id.png
         if [ ! -f "$icon" ]; then
             fail "$icon: missing"
@@ -72,23 +83,68 @@ check_files() {
     if [ ! -f "$desktop" ]; then
         fail "$desktop: missing"
     else
-        desktop-file-validate "$desktop" || fail "$desktop: desktop-file-validate"
+        # Hints too are reported on standard output with a status of 0.
+        remarks=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$remarks" ] ||
+            fail "$desktop: desktop-file-validate: $remarks"
         # Installed paths, not the build's or a staging folder's.
         exec_value=$(desktop_value "$desktop" Exec)
-        [ "$exec_value" = "\"$prefix/bin/billiards\"" ] ||
-            fail "$desktop: Exec=$exec_value, not \"$prefix/bin/billiards\""
+        [ "$exec_value" = "\"$prefix/$launcher_dir/billiards\"" ] ||
+            fail "$desktop: Exec=$exec_value, not \"$prefix/$launcher_dir/billiards\""
         path_value=$(desktop_value "$desktop" Path)
         [ "$path_value" = "$prefix/share/billiards" ] ||
             fail "$desktop: Path=$path_value, not $prefix/share/billiards"
     fi
     grep -qF "cd '$prefix/share/billiards' && exec '$prefix/libexec/billiards/billiards'" \
-        "$usr/bin/billiards" 2>/dev/null ||
-        fail "$usr/bin/billiards: does not start $prefix/libexec/billiards/billiards in $prefix/share/billiards"
+        "$usr/$launcher_dir/billiards" 2>/dev/null ||
+        fail "$usr/$launcher_dir/billiards: does not start $prefix/libexec/billiards/billiards in $prefix/share/billiards"
 
-    [ -f "$usr/share/metainfo/$id.metainfo.xml" ] || fail "$usr/share/metainfo/$id.metainfo.xml: missing"
-    # Validates the metainfo and that its launchable names an installed desktop entry.
-    appstreamcli validate-tree --no-net "${usr%/usr}" || fail "$usr: appstreamcli validate-tree"
+    metainfo=$usr/share/metainfo/$id.metainfo.xml
+    if [ ! -f "$metainfo" ]; then
+        fail "$metainfo: missing"
+    else
+        grep -q "<release version=\"$version\"" "$metainfo" || fail "$metainfo: no release $version"
+        # Validates the metainfo and that its launchable names an installed desktop entry.
+        # Debian 12's AppStream 0.16 does not know <developer> yet, which AppStream 1.0 wants
+        # instead of <developer_name>: the metainfo has both, and that one remark is expected.
+        appstreamcli validate-tree --pedantic --no-net "${usr%/usr}" >"$scratch/appstream.log" 2>&1 ||
+            fail "$usr: appstreamcli validate-tree: $(cat "$scratch/appstream.log")"
+        remarks=$(grep -E '^ *[EWIP]: ' "$scratch/appstream.log" | grep -v ': unknown-tag developer$' || true)
+        [ -z "$remarks" ] || fail "$metainfo: appstreamcli validate --pedantic: $remarks"
+    fi
+
+    doc=$usr/share/doc/billiards
+    grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+        "$doc/copyright" 2>/dev/null || fail "$doc/copyright: missing or not machine-readable"
+    gzip -dc "$doc/changelog.gz" 2>/dev/null | head -n 1 | grep -qF "billiards ($version)" ||
+        fail "$doc/changelog.gz: missing or not starting with $version"
+    gzip -dc "$usr/share/man/man6/billiards.6.gz" 2>/dev/null | grep -q "^\.TH BILLIARDS 6 .*$version" ||
+        fail "$usr/share/man/man6/billiards.6.gz: missing or not of $version"
 }
+
+# The marks Debian's hardening flags leave in a program: PIE, full RELRO (-z relro -z now),
+# -fstack-protector-strong and -D_FORTIFY_SOURCE=2.
+check_hardening() {
+    readelf -h "$1" | grep -q 'Type: *DYN' || fail "$1: not a position-independent executable"
+    readelf -lW "$1" | grep -q GNU_RELRO || fail "$1: no RELRO segment (-z relro)"
+    readelf -dW "$1" | grep -Eq '\(BIND_NOW\)|\(FLAGS_1\).* NOW' || fail "$1: no BIND_NOW (-z now)"
+    imports=$(readelf --dyn-syms -W "$1" | awk '$7 == "UND" { sub(/@.*/, "", $8); print $8 }')
+    echo "$imports" | grep -qx __stack_chk_fail || fail "$1: no stack protector"
+    echo "$imports" | grep -Ex '__[a-z0-9_]+_chk' | grep -qvx __stack_chk_fail ||
+        fail "$1: no fortified libc function (-D_FORTIFY_SOURCE=2)"
+}
+
+echo "== reuse lint"
+# reuse leaves out what git ignores, the build folders; outside a git checkout (an unpacked
+# source archive) it lints a copy of the tree without them.
+lint_dir=$source
+if ! git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    lint_dir=$scratch/source
+    mkdir "$lint_dir"
+    # shellcheck disable=SC2046 # one --exclude a build folder
+    tar -C "$source" $(cd "$source" && find . -name CMakeCache.txt -printf '--exclude=%h ') -cf - . |
+        tar -C "$lint_dir" -xf -
+fi
+(cd "$lint_dir" && reuse lint >"$scratch/reuse.log" 2>&1) || fail "reuse lint: $(cat "$scratch/reuse.log")"
 
 echo "== build"
 cmake --build "$build" >/dev/null || fail "cmake --build $build"
@@ -103,11 +159,11 @@ fi
 
 echo "== cpack"
 if (cd "$build" && cpack -B "$scratch/package" >/dev/null); then
-    set -- "$scratch"/package/billiards_*.deb
-    if [ $# -ne 1 ] || [ ! -f "$1" ]; then
-        fail "cpack made no single billiards_*.deb: $*"
+    deb=$scratch/package/billiards_${version}_amd64.deb
+    ddeb=$scratch/package/billiards-dbgsym_${version}_amd64.ddeb
+    if [ ! -f "$deb" ]; then
+        fail "cpack made no $(basename "$deb"): $(ls "$scratch/package")"
     else
-        deb=$1
         basename "$deb"
         dpkg-deb -x "$deb" "$scratch/deb" || fail "dpkg-deb -x $deb"
         check_files "$scratch/deb/usr" /usr
@@ -115,13 +171,31 @@ if (cd "$build" && cpack -B "$scratch/package" >/dev/null); then
         for library in libqt6core6 libqt6gui6 libqt6widgets6; do
             echo "$depends" | grep -q "$library" || fail "$deb: Depends lacks $library: $depends"
         done
+        recommends=$(dpkg-deb -f "$deb" Recommends)
+        for package in qt6-wayland fonts-liberation2 fonts-comfortaa; do
+            echo "$recommends" | grep -q "$package" || fail "$deb: Recommends lacks $package"
+        done
+    fi
+    if [ -f "$deb" ] && [ "$package_build" = yes ]; then
+        program=$scratch/deb/usr/libexec/billiards/billiards
+        echo "== lintian"
+        # Any error or warning fails; the notes are shown.
+        lintian --pedantic --display-info --fail-on error,warning "$deb" "$ddeb" 2>/dev/null ||
+            fail "lintian reports errors or warnings on $(basename "$deb") $(basename "$ddeb")"
+        echo "== hardening"
+        check_hardening "$program"
+        file -b "$program" | grep -q ', stripped' || fail "$program: not stripped"
+        build_id=$(readelf -n "$program" | sed -n 's/^ *Build ID: //p')
+        dpkg-deb -c "$ddeb" 2>/dev/null | grep -q "usr/lib/debug/.build-id/$(echo "$build_id" |
+            cut -c1-2)/$(echo "$build_id" | cut -c3-).debug" ||
+            fail "$(basename "$ddeb"): no debug symbols for build id $build_id"
     fi
 else
     fail "cpack in $build"
 fi
 
 echo "== the launcher, started from /"
-launcher=$root/usr/bin/billiards
+launcher=$root/usr/$launcher_dir/billiards
 if [ -x "$launcher" ]; then
     # Off-screen, and with a scratch home, so that nothing reaches the caller's desktop.
     (cd / && HOME=$scratch XDG_CONFIG_HOME=$scratch/config XDG_RUNTIME_DIR=$scratch \

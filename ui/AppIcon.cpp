@@ -38,11 +38,14 @@ void Ball(QPainter& painter, QPointF centre, double radius, QRgb shade, QRgb fac
 }  // namespace
 
 QImage AppIconImage(int size) {
+    // Window-icon sizes stay crisp in flat colours; larger ones have room for smooth edges.
+    const bool smooth = size > 32;
     QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Transparent);
     {
         QPainter painter(&image);
-        // Drawn on a 32-unit grid; no antialiasing, so every pixel is one of the flat colours.
+        // Drawn on a 32-unit grid; without antialiasing every pixel is one of the flat colours.
+        painter.setRenderHint(QPainter::Antialiasing, smooth);
         painter.scale(size / 32.0, size / 32.0);
         painter.setPen(Qt::NoPen);
 
@@ -67,6 +70,7 @@ QImage AppIconImage(int size) {
         Disc(painter, QPointF(20.5, 10.5), 0.9, White);  // the red ball's glint
     }
 
+    if (smooth) return image;
     // Through an indexed image: whatever the painter did at this scale, the icon keeps to
     // its palette of flat colours.
     const QList<QRgb> palette{Transparent, Black, DarkWood, Wood, LightWood, Cloth,

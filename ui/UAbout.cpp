@@ -28,7 +28,7 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent, ButtonlessDialog) {
     Label1->setAlignment(Qt::AlignCenter);
 
     Label4 = CreditLine("Версия", 24, 40, this);
-    Label5 = CreditLine("1.0", 240, 40, this);
+    Label5 = CreditLine(BILLIARDS_VERSION, 240, 40, this);
     Label2 = CreditLine("Игра для одного или двух игроков", 64, 56, this);
     Label3 = CreditLine("2026", 64, 73, this);
 

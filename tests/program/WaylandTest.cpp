@@ -1,0 +1,167 @@
+// SPDX-FileCopyrightText: 2026 The Billiards developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The game on a real Wayland compositor, a headless weston, judged by the compositor's own
+// screenshots. The headless compositor has no seat to type on, so the Space shot is the main
+// window's key event sent in this process, as the widget tests send it; what it shows is read
+// from outside again.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+#include <memory>
+
+#include "ui/Fonts.h"
+#include "ui/Program.h"
+
+namespace {
+
+// A headless weston with the desktop shell, drawing with pixman so that there is something to
+// photograph, on a socket of its own; its screenshooter is open to any client (--debug).
+class TCompositor {
+public:
+    TCompositor() {
+        qputenv("XDG_RUNTIME_DIR", RuntimeDir.path().toLocal8Bit());
+        Weston.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        Weston.start("weston", {"--backend=headless-backend.so", "--use-pixman", "--debug",
+                                "--width=1280", "--height=800", "--no-config", "--socket=" + Socket,
+                                "--log=" + RuntimeDir.filePath("log")});
+        Ready =
+            Weston.waitForStarted(5000) &&
+            QTest::qWaitFor([this] { return QFile::exists(RuntimeDir.filePath(Socket)); }, 10000);
+        qputenv("WAYLAND_DISPLAY", Socket.toLocal8Bit());
+    }
+    ~TCompositor() {
+        Weston.terminate();
+        if (!Weston.waitForFinished(5000)) Weston.kill();
+    }
+    bool Ready = false;
+
+    // The whole output as the compositor shows it, or a null image.
+    QImage Screenshot() const {
+        QTemporaryDir folder;
+        QProcess shooter;
+        shooter.setWorkingDirectory(folder.path());
+        shooter.start("weston-screenshooter", {});
+        if (!shooter.waitForFinished(10000) || shooter.exitCode() != 0) return {};
+        const QStringList files = QDir(folder.path()).entryList({"*.png"});
+        return files.size() == 1 ? QImage(folder.filePath(files[0])) : QImage();
+    }
+
+private:
+    QTemporaryDir RuntimeDir;
+    const QString Socket = "billiards-test";
+    QProcess Weston;
+};
+
+TCompositor* Compositor = nullptr;
+
+bool Cloth(QRgb p) {
+    return qGreen(p) > qRed(p) + 30 && qGreen(p) > qBlue(p);
+}
+
+// The bounding box of the table's green cloth on the screen.
+QRect ClothArea(const QImage& shot) {
+    QRect area;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (Cloth(shot.pixel(x, y))) area |= QRect(x, y, 1, 1);
+    return area;
+}
+
+int ClothPixels(const QImage& shot) {
+    int count = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) count += Cloth(shot.pixel(x, y));
+    return count;
+}
+
+int ChangedPixels(const QImage& a, const QImage& b, const QRect& area) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) count += a.pixel(x, y) != b.pixel(x, y);
+    return count;
+}
+
+// Most of the 800 × 520 table is cloth.
+constexpr int TableCloth = 250000;
+
+TEST(WaylandTest, TheProgramOpensItsWindowNativelyWithItsDesktopId) {
+    QProcess game;
+    game.setWorkingDirectory(BILLIARDS_PICTURES_DIR);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "wayland");
+    environment.remove("DISPLAY");  // no X to fall back on
+    environment.insert("WAYLAND_DEBUG", "client");
+    game.setProcessEnvironment(environment);
+    game.start(BILLIARDS_PROGRAM, {});
+    ASSERT_TRUE(game.waitForStarted(5000));
+
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return game.state() != QProcess::Running ||
+                   ClothPixels(Compositor->Screenshot()) > TableCloth;
+        },
+        20000));
+    EXPECT_EQ(game.state(), QProcess::Running);
+    game.terminate();
+    game.waitForFinished(5000);
+    // The desktop finds the running game's entry and icon by its app id.
+    EXPECT_TRUE(game.readAllStandardError().contains("set_app_id(\"" BILLIARDS_APP_ID "\")"));
+}
+
+TEST(WaylandTest, ASpaceShotChangesWhatTheWindowShows) {
+    const auto program = std::make_unique<ui::TProgram>();
+    ui::Form1->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ui::Form1));
+
+    QImage before;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return ClothPixels(before = Compositor->Screenshot()) > TableCloth; }, 20000))
+        << "the table never appeared on the compositor's output";
+    const QRect table = ClothArea(before);
+
+    QTest::keyClick(ui::Form1, Qt::Key_Space);
+    // At force 2 the cue ball rolls for about half a second; the frame changes within it.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QImage after = Compositor->Screenshot();
+            return !after.isNull() && ChangedPixels(before, after, table) > 100;
+        },
+        10000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !ui::Form1->Timer1->isActive(); }, 20000));
+}
+
+}  // namespace
+
+// CTest counts this status as a skip.
+constexpr int Skipped = 77;
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // Without weston there is nothing to test on; with it, a compositor that does not start
+    // is a failure.
+    if (QStandardPaths::findExecutable("weston").isEmpty()) {
+        std::fputs("weston is not installed: skipped\n", stderr);
+        return Skipped;
+    }
+    TCompositor compositor;
+    if (!compositor.Ready) {
+        std::fputs("the headless weston did not start\n", stderr);
+        return 1;
+    }
+    Compositor = &compositor;
+    qputenv("QT_QPA_PLATFORM", "wayland");
+    qunsetenv("DISPLAY");
+    QApplication application(argc, argv);
+    ui::MapFonts();
+    QDir::setCurrent(BILLIARDS_PICTURES_DIR);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,79 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Billiards developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The built program's command line and its start without a reachable display:
+#   command-line.sh PROGRAM VERSION
+set -u
+program=$1 version=$2
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir -m 700 "$scratch/runtime"
+failures=0
+
+# run NAME STATUS SETTINGS ARGUMENTS...: runs the program with only those environment settings.
+run() {
+    name=$1 expected=$2 settings=$3
+    shift 3
+    # shellcheck disable=SC2086 # the settings are split into their words
+    env -i PATH="$PATH" XDG_RUNTIME_DIR="$scratch/runtime" $settings "$program" "$@" \
+        >"$scratch/out" 2>"$scratch/err"
+    status=$?
+    if [ "$status" -ne "$expected" ]; then
+        echo "FAIL $name: exit status $status, not $expected; stderr: $(cat "$scratch/err")" >&2
+        failures=$((failures + 1))
+        return 1
+    fi
+}
+
+fail() {
+    echo "FAIL $name: $*" >&2
+    failures=$((failures + 1))
+}
+
+lines() { wc -l <"$1" | tr -d ' '; }
+
+# Asked for: the usage or the version on standard output, nothing on standard error, no display.
+for option in --help -h; do
+    if run "$option" 0 "" "$option"; then
+        head -n 1 "$scratch/out" | grep -qx 'Usage: billiards \[options\]' ||
+            fail "usage: $(cat "$scratch/out")"
+        grep -q -- '--version' "$scratch/out" || fail "the usage lacks --version"
+        [ -s "$scratch/err" ] && fail "stderr: $(cat "$scratch/err")"
+    fi
+done
+for option in --version -v; do
+    if run "$option" 0 "" "$option"; then
+        [ "$(cat "$scratch/out")" = "billiards $version" ] ||
+            fail "printed \"$(cat "$scratch/out")\", not \"billiards $version\""
+    fi
+done
+
+# Not understood: the usage on standard error, status 2, nothing on standard output.
+for arguments in --bogus extra "--version extra" "-platform xcb"; do
+    # shellcheck disable=SC2086 # each case is split into its words
+    if run "$arguments" 2 DISPLAY=:0 $arguments; then
+        grep -q 'Usage: billiards' "$scratch/err" || fail "no usage on stderr: $(cat "$scratch/err")"
+        [ -s "$scratch/out" ] && fail "stdout: $(cat "$scratch/out")"
+    fi
+done
+
+# No window can be opened: one line naming the problem, status 1 (not Qt's abort, 134).
+free_display=77
+while [ -e "/tmp/.X11-unix/X$free_display" ] || [ -e "/tmp/.X$free_display-lock" ]; do
+    free_display=$((free_display + 1))
+done
+check_one_line() {  # check_one_line WORD: the one line names WORD
+    [ "$(lines "$scratch/err")" = 1 ] || fail "not one line: $(cat "$scratch/err")"
+    grep -q "^billiards: .*$1" "$scratch/err" || fail "does not name $1: $(cat "$scratch/err")"
+}
+run "DISPLAY unset" 1 "" && check_one_line DISPLAY
+run "DISPLAY at no server" 1 DISPLAY=:$free_display && check_one_line ":$free_display"
+run "Wayland session, no compositor, no X" 1 "XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-none" &&
+    check_one_line wayland-none
+run "no such Qt platform" 1 QT_QPA_PLATFORM=nosuch && check_one_line nosuch
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed" >&2
+    exit 1
+fi
+echo "command line and start without a display: all checks passed"
