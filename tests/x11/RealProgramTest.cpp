@@ -105,6 +105,11 @@ bool White(unsigned long p) {
 }
 
 // The main window: the top-level window as wide as the game's client area.
+// At force 2 the cue ball rests 24 pixels right of its spot after half a second.
+bool RolledFromItsSpot(const TScreenshot& table) {
+    return Green(table.At(212, 256)) && White(table.At(236, 256));
+}
+
 Window FindGameWindow(Display* display) {
     Window root, parent, *children = nullptr;
     unsigned count = 0;
@@ -146,6 +151,15 @@ protected:
         Stop(Game);
         if (Connection) XCloseDisplay(Connection);
         Stop(Server);
+    }
+
+    // Escape on the main window ends the program, and it ends well.
+    void QuitWithEscape() {
+        PressKey(Connection, XK_Escape);
+        int status = 0;
+        EXPECT_TRUE(WaitFor([&] { return Exited(Game, status); }, 5s));
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        Game = 0;
     }
 
     std::string DisplayName;
@@ -217,20 +231,10 @@ TEST_F(RealProgramTest, TheTableIsDrawnAndSpaceSendsTheCueBallRolling) {
     std::this_thread::sleep_for(200ms);
     PressKey(Connection, XK_space);
 
-    // At force 2 the cue ball rests 24 pixels further right after half a second.
-    EXPECT_TRUE(WaitFor(
-        [&] {
-            const TScreenshot after = shot();
-            return Green(after.At(212, 256)) && White(after.At(236, 256));
-        },
-        5s));
+    EXPECT_TRUE(WaitFor([&] { return RolledFromItsSpot(shot()); }, 5s));
     shot().Save("real-program-after-space.ppm");
 
-    PressKey(Connection, XK_Escape);
-    int status = 0;
-    EXPECT_TRUE(WaitFor([&] { return Exited(Game, status); }, 5s));
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    Game = 0;
+    QuitWithEscape();
 }
 
 TEST_F(RealProgramTest, ATapOnAltShowsTheMenusKeyboardModeAndAClickOnTheTableLeavesIt) {
@@ -272,17 +276,9 @@ TEST_F(RealProgramTest, ATapOnAltShowsTheMenusKeyboardModeAndAClickOnTheTableLea
     EXPECT_TRUE(WaitFor(plain, 3s));
     std::this_thread::sleep_for(200ms);
     PressKey(Connection, XK_space);
-    EXPECT_TRUE(WaitFor(
-        [&] {
-            const TScreenshot after = shot();
-            return Green(after.At(212, 256)) && White(after.At(236, 256));
-        },
-        5s));
+    EXPECT_TRUE(WaitFor([&] { return RolledFromItsSpot(shot()); }, 5s));
 
-    PressKey(Connection, XK_Escape);
-    EXPECT_TRUE(WaitFor([&] { return Exited(Game, status); }, 5s));
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    Game = 0;
+    QuitWithEscape();
 }
 
 }  // namespace
