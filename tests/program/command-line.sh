@@ -58,7 +58,7 @@ for arguments in --bogus extra "--version extra" "-platform xcb"; do
 done
 
 # No window can be opened: one line naming the problem, status 1 (not Qt's abort, 134).
-free_display=77
+free_display=9000  # far from the displays that test servers take
 while [ -e "/tmp/.X11-unix/X$free_display" ] || [ -e "/tmp/.X$free_display-lock" ]; do
     free_display=$((free_display + 1))
 done

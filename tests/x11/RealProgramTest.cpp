@@ -4,13 +4,13 @@
 // The built program in a real X server: started from the pictures' folder, driven with real key
 // events, and judged by the pixels of a screenshot.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -49,6 +49,20 @@ pid_t Spawn(const std::string& program, const std::vector<std::string>& args,
         _exit(127);
     }
     return pid;
+}
+
+// The digits written to fd before its newline or its end, or "" if none come in time.
+std::string ReadLine(int fd, std::chrono::milliseconds limit) {
+    std::string line;
+    const auto end = std::chrono::steady_clock::now() + limit;
+    char c;
+    while (std::chrono::steady_clock::now() < end) {
+        pollfd ready{fd, POLLIN, 0};
+        if (poll(&ready, 1, 50) <= 0) continue;
+        if (read(fd, &c, 1) != 1 || c == '\n') break;
+        if (c >= '0' && c <= '9') line += c;
+    }
+    return line;
 }
 
 bool Exited(pid_t pid, int& status) {
@@ -136,16 +150,22 @@ void PressKey(Display* display, KeySym key) {
 class RealProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (int n = 77; n < 99 && Server <= 0; ++n) {
-            if (std::filesystem::exists(std::string("/tmp/.X") + std::to_string(n) + "-lock"))
-                continue;
-            DisplayName = std::string(":") + std::to_string(n);
-            Server = Spawn("Xvfb", {DisplayName, "-screen", "0", "1280x800x24", "-nolisten", "tcp"},
-                           "", "");
-        }
+        // Xvfb picks a free display and writes its number down the pipe, so tests that run at
+        // once never share a server.
+        int pipeFds[2];
+        ASSERT_EQ(pipe(pipeFds), 0);
+        Server = Spawn("Xvfb",
+                       {"-displayfd", std::to_string(pipeFds[1]), "-screen", "0", "1280x800x24",
+                        "-nolisten", "tcp"},
+                       "", "");
+        close(pipeFds[1]);
+        const std::string number = ReadLine(pipeFds[0], 20s);
+        close(pipeFds[0]);
         ASSERT_GT(Server, 0);
+        ASSERT_FALSE(number.empty()) << "Xvfb named no display (is Xvfb installed?)";
+        DisplayName = ":" + number;
         ASSERT_TRUE(WaitFor([&] { return (Connection = XOpenDisplay(DisplayName.c_str())); }, 10s))
-            << "no X server at " << DisplayName << " (is Xvfb installed?)";
+            << "no X server at " << DisplayName;
     }
     void TearDown() override {
         Stop(Game);
