@@ -3,8 +3,6 @@
 
 #include "Ball.h"
 
-#include "Rounding.h"
-
 namespace game {
 
 void TBall::Init(IMainWindow& window, const std::string& SpriteFile, double X, double Y, double VX,
@@ -28,7 +26,7 @@ void TBall::Pot(IMainWindow& window, const std::array<std::uint8_t, 2>& Score,
 
 void TBall::Draw(ICanvas& canvas, int BallRadius) const {
     if (!Sprite) return;
-    canvas.Draw(RoundHalfEven(PosX - BallRadius), RoundHalfEven(PosY - BallRadius), *Sprite);
+    canvas.DrawAt(PosX - BallRadius, PosY - BallRadius, *Sprite);
 }
 
 }  // namespace game

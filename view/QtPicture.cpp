@@ -15,6 +15,7 @@ void TQtPicture::SetTransparent(bool transparent) {
 void TQtPicture::LoadFromFile(const std::string& fileName) {
     Opaque = QImage();
     Image = QImage();
+    FileName = fileName;
     const picture::TBitmap bitmap = picture::ReadBitmapFile(fileName);
     QImage image(bitmap.Width, bitmap.Height, QImage::Format_RGB32);
     for (int y = 0; y < bitmap.Height; ++y) {
@@ -38,6 +39,16 @@ void TQtPicture::Build() {
         for (int x = 0; x < Image.width(); ++x)
             if (line[x] == key) line[x] = 0;
     }
+}
+
+std::shared_ptr<const TPictureVariants> TQtPicture::Variants() const {
+    if (Image.isNull()) return nullptr;
+    if (!Placed || Placed->Placed().cacheKey() != Image.cacheKey()) {
+        std::optional<QRgb> key;
+        if (Transparent) key = Opaque.pixel(0, Opaque.height() - 1);
+        Placed = std::make_shared<const TPictureVariants>(Image, FileName, key);
+    }
+    return Placed;
 }
 
 }  // namespace view

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QImage>
+#include <memory>
 #include <string>
 
+#include "PictureVariants.h"
 #include "game/Ports.h"
 
 namespace view {
@@ -20,6 +22,9 @@ public:
     void LoadFromFile(const std::string& fileName) override;
 
     const QImage& Picture() const { return Image; }
+    // The picture as placed now, with its finer copies for screens of more pixels. A surface
+    // keeps what it was given, so a picture read anew later does not change a frame drawn.
+    std::shared_ptr<const TPictureVariants> Variants() const;
 
 private:
     void Build();
@@ -27,6 +32,8 @@ private:
     QImage Opaque;  // as read
     QImage Image;   // as placed
     bool Transparent = false;
+    std::string FileName;
+    mutable std::shared_ptr<const TPictureVariants> Placed;  // of Image, made when first asked
 };
 
 }  // namespace view
