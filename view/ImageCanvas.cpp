@@ -83,6 +83,9 @@ void TImageCanvas::Record(TCanvasOp op) {
     op.Layout(DeviceRatio, Whole());
     // Far off the surface (a parked ball) there is nothing to paint.
     if (op.Bounds.isEmpty()) return;
+    // The same thing drawn again on itself (the cue at the end of a shot) changes no pixel
+    // at one to one; finer, it would darken its blended edge.
+    if (!Ops.empty() && Ops.back() == op) return;
     if (op.Covers(Whole())) {
         Ops.clear();
         Under = QImage();
