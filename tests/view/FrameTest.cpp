@@ -6,58 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
-#include <QPainter>
 #include <filesystem>
 #include <string>
 
-#include "game/Rounding.h"
+#include "Frames.h"
 #include "tools/headless/PaintingWindow.h"
-#include "view/QtPicture.h"
 
 namespace {
 
-const QImage& PictureOf(const game::IPicture& picture) {
-    return static_cast<const view::TQtPicture&>(picture).Picture();
-}
-
-// The frame painted plainly and whole, as the table has always been painted at one device
-// pixel to a table pixel: the table picture, the balls at their rounded places, the cue
-// aliased with a one-pixel outline.
-QImage PlainFrame(const game::TGame& game) {
-    const game::TGameState& s = game.State;
-    QImage frame(game::TableWidth, game::TableHeight, QImage::Format_RGB32);
-    frame.fill(Qt::white);
-    QPainter painter(&frame);
-    painter.drawImage(0, 0, PictureOf(*s.TableBitmap));
-    for (const game::TBall& ball : s.Balls)
-        painter.drawImage(game::RoundHalfEven(ball.X() - s.BallRadius),
-                          game::RoundHalfEven(ball.Y() - s.BallRadius), PictureOf(*ball.Sprite));
-    if (s.Phase != game::phRolling) {
-        QPolygon cue;
-        for (int i = 0; i < 5; ++i)
-            cue << QPoint(game::RoundHalfEven(s.Cue.Points[i].X),
-                          game::RoundHalfEven(s.Cue.Points[i].Y));
-        painter.setPen(QPen(QColor(128, 0, 0), 0));
-        painter.setBrush(QColor(128, 0, 0));
-        painter.drawPolygon(cue);
-    }
-    return frame;
-}
-
-// The same frame drawn afresh on a surface of its own at that ratio.
-QImage FreshFrame(game::TGame& game, double ratio) {
-    view::TImageCanvas canvas(game::TableWidth, game::TableHeight, ratio);
-    canvas.Draw(0, 0, *game.State.TableBitmap);
-    for (const game::TBall& ball : game.State.Balls) ball.Draw(canvas, game.State.BallRadius);
-    if (game.State.Phase != game::phRolling) game.State.Cue.Draw(canvas);
-    return canvas.Image();
-}
-
-std::int64_t Area(const QRegion& region) {
-    std::int64_t area = 0;
-    for (const QRect& r : region) area += std::int64_t{r.width()} * r.height();
-    return area;
-}
+using testing_support::Area;
+using testing_support::FreshFrame;
+using testing_support::PlainFrame;
 
 class FrameTest : public ::testing::TestWithParam<double> {
 protected:
