@@ -3,7 +3,6 @@
 
 // The main window on a screen with more device pixels than table pixels: the table, the balls
 // and the cue are drawn in the screen's own pixels, not blown up from the table's.
-#include <QScreen>
 #include <cmath>
 #include <limits>
 
