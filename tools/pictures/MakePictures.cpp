@@ -37,11 +37,13 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(directory);
         // The game's pictures, then finer copies of them for screens of more pixels.
         for (const int scale : {1, 2, 3}) {
-            const std::string suffix = scale == 1 ? ".bmp" : "@" + std::to_string(scale) + "x.bmp";
-            picture::WriteBitmapFile((directory / ("table" + suffix)).string(),
+            const std::string suffix = scale == 1
+                                           ? std::string(".bmp")
+                                           : std::string("@") + std::to_string(scale) + "x.bmp";
+            picture::WriteBitmapFile((directory / (std::string("table") + suffix)).string(),
                                      art::TTablePainter(scale).Paint());
             for (std::size_t i = 0; i < BallColors.size(); ++i) {
-                const std::string name = "b" + std::to_string(i + 1) + suffix;
+                const std::string name = std::string("b") + std::to_string(i + 1) + suffix;
                 picture::WriteBitmapFile((directory / name).string(),
                                          art::TBallPainter(BallColors[i], scale).Paint());
             }
