@@ -1,46 +1,103 @@
 // SPDX-FileCopyrightText: 2026 The Billiards developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// One whole frame composed off-screen: the table, eleven balls, the cue.
+// Frames composed off-screen, as the table control gets them: the table, eleven balls and the
+// cue drawn, then the picture brought up to date where it changed. The argument is the ratio
+// of device pixels to table pixels, in tenths.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <array>
+#include <memory>
+#include <vector>
 
 #include "BenchSupport.h"
-#include "tools/headless/HeadlessWindow.h"
-#include "view/ImageCanvas.h"
-#include "view/QtPicture.h"
+#include "tools/headless/PaintingWindow.h"
 
 namespace {
 
-// The headless window with the game's real surfaces and pictures.
-class TPaintingWindow : public headless::THeadlessWindow {
-public:
-    TPaintingWindow() {
-        PictureFactory = [] { return std::make_unique<view::TQtPicture>(); };
-    }
-    game::ICanvas& TableCanvas() override { return Table; }
+using TPositions = std::array<game::TPointD, game::BallCount>;
 
-    view::TImageCanvas Table{game::TableWidth, game::TableHeight};
+QGuiApplication& Application() {
+    static int argc = 1;
+    static char name[] = "billiards-bench";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication application(argc, argv);
+    return application;
+}
+
+// The balls of a break at force 25, tick by tick to its end.
+const std::vector<TPositions>& Break() {
+    static const std::vector<TPositions> ticks = [] {
+        headless::THeadlessWindow window;
+        window.Force = 25;
+        game::TGame game(window);
+        game.FormCreate();
+        game.FormKeyDown(game::VK_SPACE);
+        std::vector<TPositions> result;
+        headless::TTimerDriver driver(window, game);
+        driver.Run(100000, [&](game::TTimerId timer) {
+            driver.Fire(timer);
+            TPositions& p = result.emplace_back();
+            for (int i = 1; i <= game::BallCount; ++i)
+                p[i - 1] = {game.State.Ball(i).X(), game.State.Ball(i).Y()};
+        });
+        return result;
+    }();
+    return ticks;
+}
+
+class TFrames {
+public:
+    explicit TFrames(double ratio) : Window(ratio), Game(Window) {
+        Application();
+        bench::EnterPicturesFolder();
+        Game.FormCreate();
+        Window.Painted.Image();
+    }
+    void Draw(const TPositions& balls) {
+        for (int i = 1; i <= game::BallCount; ++i)
+            Game.State.Ball(i).SetPos(balls[i - 1].X, balls[i - 1].Y);
+        Game.DrawTable();
+        Game.DrawBalls();
+        benchmark::DoNotOptimize(Window.Painted.Image().constBits());
+    }
+
+    headless::TPaintingWindow Window;
+    game::TGame Game;
 };
 
-void BM_WholeFrame(benchmark::State& state) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "billiards-bench";
-    char* argv[] = {name, nullptr};
-    QGuiApplication application(argc, argv);
-    bench::EnterPicturesFolder();
-    TPaintingWindow window;
-    game::TGame game(window);
-    game.FormCreate();
+// One frame of a rolling break: only the balls that moved are painted again.
+void BM_RollingFrame(benchmark::State& state) {
+    TFrames frames(state.range(0) / 10.0);
+    const std::vector<TPositions>& ticks = Break();
+    std::size_t tick = 0;
     for (auto _ : state) {
-        game.DrawTable();
-        game.DrawBalls();
-        game.CueDraw();
-        benchmark::DoNotOptimize(window.Table.Image().constBits());
+        frames.Draw(ticks[tick]);
+        tick = (tick + 1) % ticks.size();
     }
 }
-BENCHMARK(BM_WholeFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RollingFrame)->Arg(10)->Arg(15)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+// A frame unlike the one before everywhere (another table picture): painted whole.
+void BM_WholeFrame(benchmark::State& state) {
+    TFrames frames(state.range(0) / 10.0);
+    std::array<std::unique_ptr<game::IPicture>, 2> tables;
+    for (auto& table : tables) {
+        table = frames.Window.NewPicture();
+        table->LoadFromFile("table.bmp");
+    }
+    const TPositions start = Break().front();
+    int which = 0;
+    for (auto _ : state) {
+        frames.Game.State.TableBitmap = std::move(tables[which]);
+        frames.Draw(start);
+        frames.Game.CueDraw();
+        tables[which] = std::move(frames.Game.State.TableBitmap);
+        which ^= 1;
+    }
+}
+BENCHMARK(BM_WholeFrame)->Arg(10)->Arg(15)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

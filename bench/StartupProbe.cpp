@@ -22,9 +22,9 @@ int main(int argc, char** argv) {
     ui::MapFonts();
     const ui::TProgram program;
     ui::Form1->show();
-    // The first frame is on the window once the table control has painted itself.
-    ui::Form1->table->grab();
+    // The first frame is on the window once the table control has shown it and painted itself.
     QApplication::processEvents();
+    ui::Form1->table->grab();
     const double firstFrame = clock.nsecsElapsed() / 1e6;
     if (argc > 1 && QByteArray(argv[1]) == "--first-frame") {
         std::printf("first frame after %.1f ms\n", firstFrame);

@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Rounding.h"
-
 namespace game {
 
 namespace {
@@ -40,7 +38,7 @@ void TBall::Pot(IMainWindow& window, const std::array<std::uint8_t, 2>& Score,
 
 void TBall::Draw(ICanvas& canvas, int BallRadius) const {
     if (!Sprite) return;
-    canvas.Draw(RoundHalfEven(PosX - BallRadius), RoundHalfEven(PosY - BallRadius), *Sprite);
+    canvas.DrawAt(PosX - BallRadius, PosY - BallRadius, *Sprite);
 }
 
 }  // namespace game

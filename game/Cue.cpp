@@ -4,8 +4,8 @@
 #include "Cue.h"
 
 #include <cmath>
+#include <span>
 
-#include "Rounding.h"
 #include "Trig.h"
 
 namespace game {
@@ -49,12 +49,9 @@ void TCue::Shift(std::int32_t Distance, TCuePoints& CueRest) {
 }
 
 void TCue::Draw(ICanvas& canvas) const {
-    std::array<TPoint, OutlinePoints> outline;
-    for (int i = 0; i < OutlinePoints; ++i)
-        outline[i] = {RoundHalfEven(Points[i].X), RoundHalfEven(Points[i].Y)};
     canvas.SetPenColor(Color);
     canvas.SetBrushColor(Color);
-    canvas.Polygon(outline);
+    canvas.PolygonAt(std::span(Points).first<OutlinePoints>());
 }
 
 void TCue::ComputeDir() {

@@ -7,7 +7,9 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "Rounding.h"
 #include "Types.h"
 
 namespace game {
@@ -38,10 +40,22 @@ public:
     virtual ~ICanvas() = default;
     // Places a picture unscaled with its top-left corner at (x, y).
     virtual void Draw(int x, int y, const IPicture& picture) = 0;
+    // The same for a corner between pixels: at the nearest pixel, unless the surface has finer
+    // pixels than the table and can place the picture closer.
+    virtual void DrawAt(double x, double y, const IPicture& picture) {
+        Draw(RoundHalfEven(x), RoundHalfEven(y), picture);
+    }
     virtual void SetPenColor(TColor color) = 0;
     virtual void SetBrushColor(TColor color) = 0;
     // Outline in the pen colour, filled with the brush colour; closed in any case.
     virtual void Polygon(std::span<const TPoint> points) = 0;
+    // The same with corners between pixels: each at the nearest pixel, unless the surface has
+    // finer pixels than the table.
+    virtual void PolygonAt(std::span<const TPointD> points) {
+        std::vector<TPoint> pixels;
+        for (const TPointD& p : points) pixels.push_back({RoundHalfEven(p.X), RoundHalfEven(p.Y)});
+        Polygon(pixels);
+    }
     // From (x1, y1) to (x2, y2), the right and bottom edges excluded.
     virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
 };

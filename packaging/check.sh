@@ -26,6 +26,8 @@ fi
 id=io.github.billiards.billiards
 icon_sizes="16 22 24 32 48 64 128 256"
 pictures="table.bmp b1.bmp b2.bmp b3.bmp b4.bmp b5.bmp b6.bmp"
+pictures="$pictures table@2x.bmp b1@2x.bmp b2@2x.bmp b3@2x.bmp b4@2x.bmp b5@2x.bmp b6@2x.bmp"
+pictures="$pictures table@3x.bmp b1@3x.bmp b2@3x.bmp b3@3x.bmp b4@3x.bmp b5@3x.bmp b6@3x.bmp"
 
 scratch=$(mktemp -d)
 game=""

@@ -165,19 +165,31 @@ void TForm1::BuildMenu() {
 }
 
 void TForm1::FormCreate() {
+    RepaintAll();
     Game.FormCreate();
 }
 void TForm1::Timer1Timer() {
-    Game.Timer1Timer();
+    try {
+        Game.Timer1Timer();
+    } catch (const game::TPictureError&) {
+        RepaintAll();  // the cue ball's picture, read again, failed
+        throw;
+    }
 }
 void TForm1::Timer2Timer() {
     Game.Timer2Timer();
 }
 void TForm1::Start_State() {
+    RepaintAll();
     Game.Start_State();
 }
 void TForm1::N4Click() {
+    RepaintAll();
     Game.N4Click();
+}
+
+void TForm1::RepaintAll() {
+    for (view::TImageView* image : {table, base1, base2}) image->RepaintAll();
 }
 void TForm1::ForceChange() {
     Game.ForceChange();

@@ -91,6 +91,8 @@ protected:
 private:
     void BuildControls();
     void BuildMenu();
+    // A new game or a picture error shows the next frames whole, not only what changed.
+    void RepaintAll();
 
     bool FreeAreaPressed = false;
 };

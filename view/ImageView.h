@@ -9,25 +9,37 @@
 
 namespace view {
 
-// An image control: shows its canvas at the canvas's own size, one pixel for one pixel.
+// An image control: shows its canvas at the canvas's own size, in the device pixels of the
+// screen it is on. Once the event that drew a frame has finished, it repaints the part of the
+// frame that changed, or the whole control after RepaintAll.
 class TImageView : public QWidget {
     Q_OBJECT
 public:
     TImageView(int width, int height, QWidget* parent = nullptr);
 
     TImageCanvas& Canvas() { return Surface; }
+    // The next frame repaints the whole control: a new game, a picture that failed.
+    void RepaintAll();
 
 signals:
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void Clicked();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void FrameDrawn();
+    void ShowFrame();
+    // Follows the device pixel ratio of the screen the control is on.
+    void FollowScreen();
+
     TImageCanvas Surface;
+    bool FramePending = false;
+    bool Whole = false;
 };
 
 }  // namespace view

@@ -35,6 +35,7 @@ void TQtPicture::SetTransparent(bool transparent) {
 void TQtPicture::LoadFromFile(const std::string& fileName) {
     Decoded.reset();
     Image = QImage();
+    FileName = fileName;
     Decoded = Store.Load(fileName, Transparent);
     Build();
 }
@@ -46,6 +47,16 @@ void TQtPicture::Build() {
         Image = Decoded->Image;
     else
         Image = Reformed(*Decoded, Transparent);
+}
+
+std::shared_ptr<const TPictureVariants> TQtPicture::Variants() const {
+    if (Image.isNull()) return nullptr;
+    if (!Placed || Placed->Placed().cacheKey() != Image.cacheKey()) {
+        std::optional<QRgb> key;
+        if (Transparent) key = Decoded->Key;
+        Placed = std::make_shared<const TPictureVariants>(Image, FileName, key);
+    }
+    return Placed;
 }
 
 }  // namespace view

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "PictureStore.h"
+#include "PictureVariants.h"
 #include "game/Ports.h"
 
 namespace view {
@@ -25,6 +26,9 @@ public:
     void LoadFromFile(const std::string& fileName) override;
 
     const QImage& Picture() const { return Image; }
+    // The picture as placed now, with its finer copies for screens of more pixels. A surface
+    // keeps what it was given, so a picture read anew later does not change a frame drawn.
+    std::shared_ptr<const TPictureVariants> Variants() const;
 
 private:
     void Build();
@@ -33,6 +37,8 @@ private:
     std::shared_ptr<const TDecodedPicture> Decoded;  // as read
     QImage Image;                                    // as placed
     bool Transparent = false;
+    std::string FileName;
+    mutable std::shared_ptr<const TPictureVariants> Placed;  // of Image, made when first asked
 };
 
 }  // namespace view

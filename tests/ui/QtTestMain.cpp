@@ -9,8 +9,12 @@
 
 #include "ui/Fonts.h"
 
+#ifndef BILLIARDS_QPA_PLATFORM
+#define BILLIARDS_QPA_PLATFORM "offscreen"
+#endif
+
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", BILLIARDS_QPA_PLATFORM);
     QApplication application(argc, argv);
     ui::MapFonts();
     std::filesystem::current_path(BILLIARDS_PICTURES_DIR);

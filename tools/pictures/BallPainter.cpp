@@ -48,18 +48,22 @@ TRgb TBallPainter::Shade(double dx, double dy) const {
 picture::TBitmap TBallPainter::Paint() const {
     // Edges fade to a dark outline, never to the key: the key is cut out exactly.
     const TRgb outline = Color * 0.22;
+    const int size = Size * Scale;
     picture::TBitmap bitmap;
-    bitmap.Width = Size;
-    bitmap.Height = Size;
-    bitmap.Pixels.assign(static_cast<std::size_t>(Size) * Size, KeyColor);
-    for (int y = 0; y < Size; ++y) {
-        for (int x = 0; x < Size; ++x) {
+    bitmap.Width = size;
+    bitmap.Height = size;
+    bitmap.Pixels.assign(static_cast<std::size_t>(size) * size, KeyColor);
+    for (int py = 0; py < size; ++py) {
+        for (int px = 0; px < size; ++px) {
+            // The centre of the pixel, in the game's pixels, whose centres are whole numbers.
+            const double x = (px + 0.5) / Scale - 0.5;
+            const double y = (py + 0.5) / Scale - 0.5;
             TRgb sum{};
             int inside = 0;
             for (int sy = 0; sy < Samples; ++sy) {
                 for (int sx = 0; sx < Samples; ++sx) {
-                    const double dx = x - Centre + (sx + 0.5) / Samples - 0.5;
-                    const double dy = y - Centre + (sy + 0.5) / Samples - 0.5;
+                    const double dx = x - Centre + ((sx + 0.5) / Samples - 0.5) / Scale;
+                    const double dy = y - Centre + ((sy + 0.5) / Samples - 0.5) / Scale;
                     if (dx * dx + dy * dy > Radius * Radius) {
                         sum = sum + outline;
                     } else {
@@ -71,7 +75,7 @@ picture::TBitmap TBallPainter::Paint() const {
             if (inside == 0) continue;
             std::uint32_t pixel = ToPixel(sum * (1.0 / (Samples * Samples)));
             if (pixel == KeyColor) pixel ^= 0x010000;  // keep the ball solid where it is key-like
-            bitmap.Pixels[static_cast<std::size_t>(y) * Size + x] = pixel;
+            bitmap.Pixels[static_cast<std::size_t>(py) * size + px] = pixel;
         }
     }
     return bitmap;

@@ -35,11 +35,18 @@ int main(int argc, char** argv) {
     try {
         const std::filesystem::path directory = argv[1];
         std::filesystem::create_directories(directory);
-        picture::WriteBitmapFile((directory / "table.bmp").string(), art::TTablePainter().Paint());
-        for (std::size_t i = 0; i < BallColors.size(); ++i) {
-            const std::string name = std::string("b") + std::to_string(i + 1) + ".bmp";
-            picture::WriteBitmapFile((directory / name).string(),
-                                     art::TBallPainter(BallColors[i]).Paint());
+        // The game's pictures, then finer copies of them for screens of more pixels.
+        for (const int scale : {1, 2, 3}) {
+            const std::string suffix = scale == 1
+                                           ? std::string(".bmp")
+                                           : std::string("@") + std::to_string(scale) + "x.bmp";
+            picture::WriteBitmapFile((directory / (std::string("table") + suffix)).string(),
+                                     art::TTablePainter(scale).Paint());
+            for (std::size_t i = 0; i < BallColors.size(); ++i) {
+                const std::string name = std::string("b") + std::to_string(i + 1) + suffix;
+                picture::WriteBitmapFile((directory / name).string(),
+                                         art::TBallPainter(BallColors[i], scale).Paint());
+            }
         }
     } catch (const std::exception& error) {
         std::cerr << "billiards-make-pictures: " << error.what() << "\n";

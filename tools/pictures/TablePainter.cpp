@@ -31,13 +31,9 @@ constexpr TRgb LinerLeather{46, 32, 24};
 constexpr TRgb PocketLip{26, 23, 21};
 constexpr TRgb PocketDepth{4, 4, 4};
 
-double Coverage(double signedDistance) {
-    return Clamp01(0.5 - signedDistance);
-}
-
 }  // namespace
 
-TTablePainter::TTablePainter() : Rail(game::TableWidth, game::TableHeight) {
+TTablePainter::TTablePainter(int scale) : Scale(scale), Rail(game::TableWidth, game::TableHeight) {
     // The cloth edges are the straight cushion lines moved out by a ball radius.
     double left = game::TableWidth, right = 0, top = game::TableHeight, bottom = 0;
     for (const auto& row : game::CushionRows) {
@@ -69,6 +65,10 @@ TTablePainter::TTablePainter() : Rail(game::TableWidth, game::TableHeight) {
         Sights.push_back({game::TableWidth - 1 - railX, y});
         SightAlongX.insert(SightAlongX.end(), 2, false);
     }
+}
+
+double TTablePainter::Coverage(double signedDistance) const {
+    return Clamp01(0.5 - signedDistance * Scale);
 }
 
 TRgb TTablePainter::Cloth(double x, double y, double edge) const {
@@ -127,8 +127,8 @@ TRgb TTablePainter::WithDiamonds(TRgb color, double x, double y) const {
         TRgb sum{};
         for (int sy = 0; sy < Samples; ++sy) {
             for (int sx = 0; sx < Samples; ++sx) {
-                const double u = dx + (sx + 0.5) / Samples - 0.5;
-                const double v = dy + (sy + 0.5) / Samples - 0.5;
+                const double u = dx + ((sx + 0.5) / Samples - 0.5) / Scale;
+                const double v = dy + ((sy + 0.5) / Samples - 0.5) / Scale;
                 const double along = SightAlongX[i] ? u : v;
                 const double across = SightAlongX[i] ? v : u;
                 const double q = std::abs(along) / HalfLength + std::abs(across) / HalfWidth;
@@ -166,11 +166,14 @@ TRgb TTablePainter::WithPockets(TRgb color, double x, double y) const {
 
 picture::TBitmap TTablePainter::Paint() const {
     picture::TBitmap bitmap;
-    bitmap.Width = game::TableWidth;
-    bitmap.Height = game::TableHeight;
+    bitmap.Width = game::TableWidth * Scale;
+    bitmap.Height = game::TableHeight * Scale;
     bitmap.Pixels.reserve(static_cast<std::size_t>(bitmap.Width) * bitmap.Height);
-    for (int y = 0; y < bitmap.Height; ++y) {
-        for (int x = 0; x < bitmap.Width; ++x) {
+    for (int py = 0; py < bitmap.Height; ++py) {
+        for (int px = 0; px < bitmap.Width; ++px) {
+            // The centre of the pixel, in the game's pixels, whose centres are whole numbers.
+            const double x = (px + 0.5) / Scale - 0.5;
+            const double y = (py + 0.5) / Scale - 0.5;
             TRgb color = Surface(x, y);
             color = WithDiamonds(color, x, y);
             color = WithPockets(color, x, y);

@@ -15,10 +15,11 @@
 namespace art {
 
 // Paints the table picture: cloth where the balls roll, cushions, wooden rails with diamond
-// sights, and the six pockets, all laid out from the game's geometry.
+// sights, and the six pockets, all laid out from the game's geometry. A scale above 1 paints
+// the same table with that many pixels to each of the game's, for finer screens.
 class TTablePainter {
 public:
-    TTablePainter();
+    explicit TTablePainter(int scale = 1);
     picture::TBitmap Paint() const;
 
 private:
@@ -30,6 +31,10 @@ private:
     TRgb Cushion(double x, double y, double depth) const;
     TRgb WithDiamonds(TRgb color, double x, double y) const;
     TRgb WithPockets(TRgb color, double x, double y) const;
+    // How much of a pixel lies inside an edge at that signed distance (inside negative).
+    double Coverage(double signedDistance) const;
+
+    int Scale;
 
     TTableOutline Outline;
     TWoodRail Rail;

@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: 2026 The Billiards developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "PictureVariants.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+
+#include "picture/BitmapFile.h"
+
+namespace view {
+
+namespace {
+
+QImage ToImage(const picture::TBitmap& bitmap) {
+    QImage image(bitmap.Width, bitmap.Height, QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    for (int y = 0; y < bitmap.Height; ++y) {
+        const std::uint32_t* row =
+            bitmap.Pixels.data() + static_cast<std::size_t>(y) * bitmap.Width;
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < bitmap.Width; ++x) line[x] = 0xff000000u | row[x];
+    }
+    return image;
+}
+
+// Every pixel of the key colour left out, the rest as it is.
+QImage WithoutKey(const QImage& opaque, QRgb key) {
+    QImage image = opaque.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::replace(line, line + image.width(), key, QRgb{0});
+    }
+    return image;
+}
+
+}  // namespace
+
+std::string VariantFileName(const std::string& fileName, int factor) {
+    const std::size_t slash = fileName.find_last_of('/');
+    const std::size_t dot = fileName.find_last_of('.');
+    const std::size_t stem = dot == std::string::npos || (slash != std::string::npos && dot < slash)
+                                 ? fileName.size()
+                                 : dot;
+    return fileName.substr(0, stem) + "@" + std::to_string(factor) + "x" + fileName.substr(stem);
+}
+
+TPictureVariants::TPictureVariants(QImage placed, std::string fileName, std::optional<QRgb> key)
+    : Base(std::move(placed)), FileName(std::move(fileName)), Key(key), Cached(Base) {}
+
+const QImage& TPictureVariants::ForRatio(double ratio) const {
+    if (ratio != CachedRatio) {
+        Cached = Build(ratio);
+        CachedRatio = ratio;
+    }
+    return Cached;
+}
+
+QImage TPictureVariants::Build(double ratio) const {
+    if (ratio == 1 || Base.isNull()) return Base;
+    // The copy with the fewest pixels that still has enough, else the finest there is.
+    QImage best = Base;
+    int bestFactor = 1;
+    for (const int factor : Factors) {
+        if (bestFactor >= ratio) break;
+        if (QImage variant = Variant(factor); !variant.isNull()) {
+            best = std::move(variant);
+            bestFactor = factor;
+        }
+    }
+    const QSize size(qRound(Base.width() * ratio), qRound(Base.height() * ratio));
+    if (best.size() == size || size.isEmpty()) return best;
+    return best.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage TPictureVariants::Variant(int factor) const {
+    if (FileName.empty()) return {};
+    QImage image;
+    // A copy of any other size is passed over anyway: refuse a larger one before decoding it.
+    const std::int64_t pixels =
+        static_cast<std::int64_t>(Base.width()) * Base.height() * factor * factor;
+    try {
+        image = ToImage(picture::ReadBitmapFile(VariantFileName(FileName, factor), pixels));
+    } catch (const std::exception&) {
+        return {};  // a missing or broken copy only costs sharpness
+    }
+    if (image.size() != Base.size() * factor) return {};
+    return Key ? WithoutKey(image, *Key) : image;
+}
+
+}  // namespace view
