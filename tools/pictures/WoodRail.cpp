@@ -40,7 +40,10 @@ TRgb TWoodRail::At(double x, double y, double inner) const {
     TRgb color = Grain(board, along, across);
 
     // A rounded top: brightest a little outside the middle, darker down both sides.
-    const double s = Clamp01(across / (across + std::max(inner, 0.0)));
+    // On the picture's very edge with the cushion at once (a corner pixel of a finer copy) the
+    // width is nothing: count it as the outer side, not 0 / 0.
+    const double width = across + std::max(inner, 0.0);
+    const double s = width > 0 ? Clamp01(across / width) : 0.0;
     const double crown = std::sin(std::numbers::pi * std::clamp(s * 1.15, 0.0, 1.0));
     color = color * (0.72 + 0.36 * crown);
     color = Mix(color, Sheen, 0.16 * std::pow(crown, 10.0));
