@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <vector>
 
+#include "game/Geometry.h"
 #include "picture/BitmapFile.h"
 
 namespace view {
@@ -46,6 +48,25 @@ std::string VariantFileName(const std::string& fileName, int factor) {
     return fileName.substr(0, stem) + "@" + std::to_string(factor) + "x" + fileName.substr(stem);
 }
 
+std::shared_ptr<const TPictureVariants> TPictureVariants::Of(const QImage& placed,
+                                                             const std::string& fileName,
+                                                             std::optional<QRgb> key) {
+    struct TEntry {
+        qint64 CacheKey;  // of the pixels
+        std::string FileName;
+        std::optional<QRgb> Key;
+        std::weak_ptr<const TPictureVariants> Variants;
+    };
+    static std::vector<TEntry> entries;
+    std::erase_if(entries, [](const TEntry& e) { return e.Variants.expired(); });
+    for (const TEntry& e : entries)
+        if (e.CacheKey == placed.cacheKey() && e.FileName == fileName && e.Key == key)
+            if (auto held = e.Variants.lock()) return held;
+    auto made = std::make_shared<const TPictureVariants>(placed, fileName, key);
+    entries.push_back({placed.cacheKey(), fileName, key, made});
+    return made;
+}
+
 TPictureVariants::TPictureVariants(QImage placed, std::string fileName, std::optional<QRgb> key)
     : Base(std::move(placed)), FileName(std::move(fileName)), Key(key), Cached(Base) {}
 
@@ -59,17 +80,25 @@ const QImage& TPictureVariants::ForRatio(double ratio) const {
 
 QImage TPictureVariants::Build(double ratio) const {
     if (ratio == 1 || Base.isNull()) return Base;
-    // The copy with the fewest pixels that still has enough, else the finest there is.
+    // Finer copies are painted for pictures no larger than the table. A larger one is broken
+    // or hostile: only its top-left part of the table's size is scaled, so that it costs no
+    // copy of many times its own pixels.
+    const QSize shown = Base.size().boundedTo(QSize(game::TableWidth, game::TableHeight));
     QImage best = Base;
-    int bestFactor = 1;
-    for (const int factor : Factors) {
-        if (bestFactor >= ratio) break;
-        if (QImage variant = Variant(factor); !variant.isNull()) {
-            best = std::move(variant);
-            bestFactor = factor;
+    if (shown != Base.size()) {
+        best = Base.copy(QRect(QPoint(0, 0), shown));
+    } else {
+        // The copy with the fewest pixels that still has enough, else the finest there is.
+        int bestFactor = 1;
+        for (const int factor : Factors) {
+            if (bestFactor >= ratio) break;
+            if (QImage variant = Variant(factor); !variant.isNull()) {
+                best = std::move(variant);
+                bestFactor = factor;
+            }
         }
     }
-    const QSize size(qRound(Base.width() * ratio), qRound(Base.height() * ratio));
+    const QSize size(qRound(shown.width() * ratio), qRound(shown.height() * ratio));
     if (best.size() == size || size.isEmpty()) return best;
     return best.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

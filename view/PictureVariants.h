@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -19,9 +20,15 @@ public:
 
     // placed: the picture as read, its key colour cleared when it is transparent.
     TPictureVariants(QImage placed, std::string fileName, std::optional<QRgb> key);
+    // The same, shared by every picture that holds these pixels from this file while any of them
+    // is in use: the eleven balls of a game have six sets of copies, not eleven.
+    static std::shared_ptr<const TPictureVariants> Of(const QImage& placed,
+                                                      const std::string& fileName,
+                                                      std::optional<QRgb> key);
 
     const QImage& Placed() const { return Base; }
-    // The picture in device pixels, round(width * ratio) by round(height * ratio).
+    // The picture in device pixels, round(width * ratio) by round(height * ratio); of a picture
+    // larger than the table, its top-left part of the table's size.
     const QImage& ForRatio(double ratio) const;
 
 private:

@@ -54,7 +54,7 @@ std::shared_ptr<const TPictureVariants> TQtPicture::Variants() const {
     if (!Placed || Placed->Placed().cacheKey() != Image.cacheKey()) {
         std::optional<QRgb> key;
         if (Transparent) key = Decoded->Key;
-        Placed = std::make_shared<const TPictureVariants>(Image, FileName, key);
+        Placed = TPictureVariants::Of(Image, FileName, key);
     }
     return Placed;
 }

@@ -121,6 +121,28 @@ TEST_F(PictureVariantsTest, TheCopyLeavesOutThePicturesKeyColourNotItsOwnCorner)
     EXPECT_EQ(opaque.Variants()->ForRatio(2).pixel(0, 0), 0xff000000u | Key);
 }
 
+TEST_F(PictureVariantsTest,
+       PicturesOfOneFileShareTheirCopiesAndAHugeOneIsScaledOnlyAsFarAsItShows) {
+    view::TQtPicture first, second;
+    for (view::TQtPicture* picture : {&first, &second}) {
+        picture->SetTransparent(true);
+        picture->LoadFromFile((Dir / "p.bmp").string());
+    }
+    EXPECT_EQ(first.Variants().get(), second.Variants().get());
+
+    // Larger than the table: its finer copy is not even read, and its own copy for the ratio
+    // is of the table's size, not twice its own.
+    constexpr int Width = 1000, Height = 600;
+    Write("huge.bmp", {Width, Height, std::vector<std::uint32_t>(Width * Height, Plain)});
+    Write("huge@2x.bmp",
+          {2 * Width, 2 * Height, std::vector<std::uint32_t>(4 * Width * Height, Twice)});
+    view::TQtPicture huge;
+    huge.LoadFromFile((Dir / "huge.bmp").string());
+    const QImage image = huge.Variants()->ForRatio(2);
+    EXPECT_EQ(image.size(), QSize(1600, 1040));
+    EXPECT_EQ(Middle(image), Plain);
+}
+
 TEST(VariantFileName, TheFactorGoesBeforeTheExtension) {
     EXPECT_EQ(view::VariantFileName("table.bmp", 2), "table@2x.bmp");
     EXPECT_EQ(view::VariantFileName("dir/b1.bmp", 3), "dir/b1@3x.bmp");
