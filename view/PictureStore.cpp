@@ -24,26 +24,30 @@ void ReleasePixels(void* pixels) {
     delete static_cast<std::vector<std::uint32_t>*>(pixels);
 }
 
-// The decoded pixels become the image's own buffer, made ready in place: no copy is made.
 TDecodedPicture Wrap(picture::TBitmap bitmap, bool transparent) {
-    auto pixels = std::make_unique<std::vector<std::uint32_t>>(std::move(bitmap.Pixels));
-    const int width = bitmap.Width;
-    const QRgb key = 0xff000000u | (*pixels)[static_cast<std::size_t>(bitmap.Height - 1) * width];
-    for (std::uint32_t& pixel : *pixels) {
-        pixel |= 0xff000000u;
-        if (transparent && pixel == key) pixel = 0;
-    }
-    // Read-only data: whoever would paint on the shared buffer gets a copy of their own.
-    const QImage image(reinterpret_cast<const uchar*>(pixels->data()), width, bitmap.Height,
-                       qsizetype{width} * 4,
-                       transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32,
-                       ReleasePixels, pixels.get());
-    if (image.isNull()) picture::RefuseBitmap();
-    pixels.release();  // the image frees it with its last copy
-    return {image, transparent, key};
+    const QRgb key =
+        0xff000000u | bitmap.Pixels[static_cast<std::size_t>(bitmap.Height - 1) * bitmap.Width];
+    return {ToImage(std::move(bitmap), transparent ? std::optional(key) : std::nullopt),
+            transparent, key};
 }
 
 }  // namespace
+
+QImage ToImage(picture::TBitmap bitmap, std::optional<QRgb> key) {
+    auto pixels = std::make_unique<std::vector<std::uint32_t>>(std::move(bitmap.Pixels));
+    for (std::uint32_t& pixel : *pixels) {
+        pixel |= 0xff000000u;
+        if (key && pixel == *key) pixel = 0;
+    }
+    // Read-only data: whoever would paint on the shared buffer gets a copy of their own.
+    const QImage image(reinterpret_cast<const uchar*>(pixels->data()), bitmap.Width, bitmap.Height,
+                       qsizetype{bitmap.Width} * 4,
+                       key ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32,
+                       ReleasePixels, pixels.get());
+    if (image.isNull()) picture::RefuseBitmap();
+    pixels.release();  // the image frees it with its last copy
+    return image;
+}
 
 TPictureStore& TPictureStore::Shared() {
     static TPictureStore store;

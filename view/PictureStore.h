@@ -6,6 +6,7 @@
 #include <QImage>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct TDecodedPicture {
     bool Transparent = false;
     QRgb Key = 0;  // the bottom-left pixel's colour, opaque
 };
+
+// The decoded pixels as an image, made ready in place without a copy; with a key, every pixel of
+// that colour cleared. Throws "Bitmap image is not valid" when the image cannot be made.
+QImage ToImage(picture::TBitmap bitmap, std::optional<QRgb> key);
 
 // Pixels of one picture placed whole (the table), of one transparent picture (a ball), and of
 // every buffer held at once: the table and eleven balls at their largest.

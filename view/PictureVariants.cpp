@@ -3,41 +3,15 @@
 
 #include "PictureVariants.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <vector>
 
+#include "PictureStore.h"
 #include "game/Geometry.h"
 #include "picture/BitmapFile.h"
 
 namespace view {
-
-namespace {
-
-QImage ToImage(const picture::TBitmap& bitmap) {
-    QImage image(bitmap.Width, bitmap.Height, QImage::Format_RGB32);
-    if (image.isNull()) return image;
-    for (int y = 0; y < bitmap.Height; ++y) {
-        const std::uint32_t* row =
-            bitmap.Pixels.data() + static_cast<std::size_t>(y) * bitmap.Width;
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < bitmap.Width; ++x) line[x] = 0xff000000u | row[x];
-    }
-    return image;
-}
-
-// Every pixel of the key colour left out, the rest as it is.
-QImage WithoutKey(const QImage& opaque, QRgb key) {
-    QImage image = opaque.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        std::replace(line, line + image.width(), key, QRgb{0});
-    }
-    return image;
-}
-
-}  // namespace
 
 std::string VariantFileName(const std::string& fileName, int factor) {
     const std::size_t slash = fileName.find_last_of('/');
@@ -110,12 +84,12 @@ QImage TPictureVariants::Variant(int factor) const {
     const std::int64_t pixels =
         static_cast<std::int64_t>(Base.width()) * Base.height() * factor * factor;
     try {
-        image = ToImage(picture::ReadBitmapFile(VariantFileName(FileName, factor), pixels));
+        image = ToImage(picture::ReadBitmapFile(VariantFileName(FileName, factor), pixels), Key);
     } catch (const std::exception&) {
         return {};  // a missing or broken copy only costs sharpness
     }
     if (image.size() != Base.size() * factor) return {};
-    return Key ? WithoutKey(image, *Key) : image;
+    return image;
 }
 
 }  // namespace view
