@@ -12,12 +12,12 @@ function(billiards_full_path out dir)
   endif()
 endfunction()
 
-billiards_full_path(bindir "${BILLIARDS_LAUNCHER_DIR}")
+billiards_full_path(bindir "${BILLIARDS_BINDIR}")
 billiards_full_path(libexecdir "${BILLIARDS_LIBEXECDIR}")
-billiards_full_path(datadir "${BILLIARDS_DATADIR}")
+billiards_full_path(datarootdir "${BILLIARDS_DATAROOTDIR}")
+billiards_full_path(pictures_dir "${BILLIARDS_PICTURESDIR}")
 billiards_full_path(mandir "${BILLIARDS_MANDIR}")
 billiards_full_path(docdir "${BILLIARDS_DOCDIR}")
-set(pictures_dir "${datadir}/billiards")
 set(program "${libexecdir}/billiards/billiards")
 set(launcher "${bindir}/billiards")
 
@@ -46,7 +46,7 @@ configure_file("${BILLIARDS_TEMPLATES_DIR}/${BILLIARDS_APP_ID}.desktop.in"
                "${BILLIARDS_GENERATED_DIR}/${BILLIARDS_APP_ID}.desktop" @ONLY)
 
 file(INSTALL DESTINATION "${bindir}" TYPE PROGRAM FILES "${BILLIARDS_GENERATED_DIR}/billiards")
-file(INSTALL DESTINATION "${datadir}/applications" TYPE FILE
+file(INSTALL DESTINATION "${datarootdir}/applications" TYPE FILE
      FILES "${BILLIARDS_GENERATED_DIR}/${BILLIARDS_APP_ID}.desktop")
 
 # The manual page names the pictures' folder; roff takes a backslash as an escape.

@@ -4,8 +4,8 @@
 # Checks the installed game and its Debian package: packaging/check.sh BUILD_DIR
 #   - reuse lint: every file of the source tree has its licence;
 #   - cmake --install into a scratch prefix: the files, the desktop entry, the metainfo;
-#   - cpack: the same files in the package, its paths under /usr, its Qt 6 dependencies, and
-#     for a package build (BILLIARDS_PACKAGE) lintian, the hardening flags, the debug symbols;
+#   - cpack: the same files in the package, its paths under /usr, its Qt 6 dependencies,
+#     lintian, and for a package build (BILLIARDS_PACKAGE) the hardening and the debug symbols;
 #   - the installed launcher, started elsewhere, runs the game in the pictures' folder.
 # Needs desktop-file-utils, appstream, dpkg-dev, binutils, file, reuse and lintian.
 set -eu
@@ -17,12 +17,15 @@ fi
 build=$(cd "$1" && pwd -P)
 source=$(sed -n 's/^billiards_SOURCE_DIR:STATIC=//p' "$build/CMakeCache.txt")
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-# A package build puts the launcher where Debian's policy has games.
+# A package build puts the launcher where Debian's policy has games, and is hardened.
 if grep -q '^BILLIARDS_PACKAGE:BOOL=ON$' "$build/CMakeCache.txt"; then
-    package_build=yes launcher_dir=games
+    package_build=yes
 else
-    package_build=no launcher_dir=bin
+    package_build=no
 fi
+# The folders the build chose, relative to the prefix.
+launcher_dir=$(sed -n 's/^CMAKE_INSTALL_BINDIR:PATH=//p' "$build/CMakeCache.txt")
+pictures_dir=$(sed -n 's/^BILLIARDS_INSTALL_PICTURESDIR:PATH=//p' "$build/CMakeCache.txt")
 id=io.github.billiards.billiards
 icon_sizes="16 22 24 32 48 64 128 256"
 pictures="table.bmp b1.bmp b2.bmp b3.bmp b4.bmp b5.bmp b6.bmp"
@@ -70,7 +73,7 @@ check_files() {
         [ -x "$usr/$program" ] || fail "$usr/$program: missing or not executable"
     done
     for picture in $pictures; do
-        [ -s "$usr/share/billiards/$picture" ] || fail "$usr/share/billiards/$picture: missing"
+        [ -s "$usr/$pictures_dir/$picture" ] || fail "$usr/$pictures_dir/$picture: missing"
     done
     for size in $icon_sizes; do
         icon=$usr/share/icons/hicolor/${size}x$size/apps/$id.png
@@ -93,12 +96,12 @@ check_files() {
         [ "$exec_value" = "\"$prefix/$launcher_dir/billiards\"" ] ||
             fail "$desktop: Exec=$exec_value, not \"$prefix/$launcher_dir/billiards\""
         path_value=$(desktop_value "$desktop" Path)
-        [ "$path_value" = "$prefix/share/billiards" ] ||
-            fail "$desktop: Path=$path_value, not $prefix/share/billiards"
+        [ "$path_value" = "$prefix/$pictures_dir" ] ||
+            fail "$desktop: Path=$path_value, not $prefix/$pictures_dir"
     fi
-    grep -qF "cd '$prefix/share/billiards' && exec '$prefix/libexec/billiards/billiards'" \
+    grep -qF "cd '$prefix/$pictures_dir' && exec '$prefix/libexec/billiards/billiards'" \
         "$usr/$launcher_dir/billiards" 2>/dev/null ||
-        fail "$usr/$launcher_dir/billiards: does not start $prefix/libexec/billiards/billiards in $prefix/share/billiards"
+        fail "$usr/$launcher_dir/billiards: does not start $prefix/libexec/billiards/billiards in $prefix/$pictures_dir"
 
     metainfo=$usr/share/metainfo/$id.metainfo.xml
     if [ ! -f "$metainfo" ]; then
@@ -178,12 +181,14 @@ if (cd "$build" && cpack -B "$scratch/package" >/dev/null); then
             echo "$recommends" | grep -q "$package" || fail "$deb: Recommends lacks $package"
         done
     fi
-    if [ -f "$deb" ] && [ "$package_build" = yes ]; then
-        program=$scratch/deb/usr/libexec/billiards/billiards
+    if [ -f "$deb" ]; then
         echo "== lintian"
         # Any error or warning fails; the notes are shown.
         lintian --pedantic --display-info --fail-on error,warning "$deb" "$ddeb" 2>/dev/null ||
             fail "lintian reports errors or warnings on $(basename "$deb") $(basename "$ddeb")"
+    fi
+    if [ -f "$deb" ] && [ "$package_build" = yes ]; then
+        program=$scratch/deb/usr/libexec/billiards/billiards
         echo "== hardening"
         check_hardening "$program"
         file -b "$program" | grep -q ', stripped' || fail "$program: not stripped"
@@ -211,7 +216,7 @@ if [ -x "$launcher" ]; then
         exe=$(readlink "/proc/$game/exe")
         [ "$exe" = "$root/usr/libexec/billiards/billiards" ] || fail "the launcher runs $exe"
         cwd=$(readlink "/proc/$game/cwd")
-        [ "$cwd" = "$root/usr/share/billiards" ] || fail "the game runs in $cwd"
+        [ "$cwd" = "$root/usr/$pictures_dir" ] || fail "the game runs in $cwd"
         for picture in $pictures; do
             [ -s "$cwd/$picture" ] || fail "the game's folder $cwd lacks $picture"
         done
