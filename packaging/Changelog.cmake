@@ -19,6 +19,23 @@ function(billiards_weekday out year month day)
   set(${out} ${name} PARENT_SCOPE)
 endfunction()
 
+# The seconds from 1970-01-01 to midnight UTC of a date (days counted as in the proleptic
+# Gregorian calendar, years starting in March so that a leap day comes last).
+function(billiards_epoch out year month day)
+  if(month LESS 3)
+    math(EXPR year "${year} - 1")
+    math(EXPR month "${month} + 9")
+  else()
+    math(EXPR month "${month} - 3")
+  endif()
+  math(EXPR era "${year} / 400")
+  math(EXPR year_of_era "${year} - ${era} * 400")
+  math(EXPR day_of_year "(153 * ${month} + 2) / 5 + ${day} - 1")
+  math(EXPR day_of_era "${year_of_era} * 365 + ${year_of_era} / 4 - ${year_of_era} / 100 + ${day_of_year}")
+  math(EXPR seconds "(${era} * 146097 + ${day_of_era} - 719468) * 86400")
+  set(${out} ${seconds} PARENT_SCOPE)
+endfunction()
+
 function(billiards_xml_text out text)
   string(REPLACE "&" "&amp;" text "${text}")
   string(REPLACE "<" "&lt;" text "${text}")
@@ -27,7 +44,8 @@ function(billiards_xml_text out text)
 endfunction()
 
 # billiards_read_changelog(FILE MAINTAINER): sets BILLIARDS_DEBIAN_CHANGELOG,
-# BILLIARDS_APPSTREAM_RELEASES, BILLIARDS_RELEASE_VERSION and BILLIARDS_RELEASE_DATE.
+# BILLIARDS_APPSTREAM_RELEASES, BILLIARDS_RELEASE_VERSION, BILLIARDS_RELEASE_DATE and
+# BILLIARDS_RELEASE_EPOCH, that date's midnight UTC in seconds since 1970.
 function(billiards_read_changelog file maintainer)
   file(STRINGS "${file}" lines ENCODING UTF-8)
   set(debian "")
@@ -73,6 +91,7 @@ function(billiards_read_changelog file maintainer)
       if(newest_version STREQUAL "")
         set(newest_version ${version})
         set(newest_date ${date})
+        billiards_epoch(newest_epoch ${CMAKE_MATCH_2} ${month} ${day})
       endif()
       set(items "")
       set(debian_items "")
@@ -99,4 +118,5 @@ function(billiards_read_changelog file maintainer)
   set(BILLIARDS_APPSTREAM_RELEASES "${appstream}" PARENT_SCOPE)
   set(BILLIARDS_RELEASE_VERSION ${newest_version} PARENT_SCOPE)
   set(BILLIARDS_RELEASE_DATE ${newest_date} PARENT_SCOPE)
+  set(BILLIARDS_RELEASE_EPOCH ${newest_epoch} PARENT_SCOPE)
 endfunction()

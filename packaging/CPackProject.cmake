@@ -1,0 +1,9 @@
+# SPDX-FileCopyrightText: 2026 The Billiards developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Read by cpack before it makes a package.
+
+# The archives' times, CPack's and dpkg-deb's when it packs them again.
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(ENV{SOURCE_DATE_EPOCH} ${CPACK_BILLIARDS_RELEASE_EPOCH})
+endif()

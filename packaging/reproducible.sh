@@ -1,0 +1,113 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Billiards developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Checks that the Debian packages are reproducible: packaging/reproducible.sh BUILD_DIR
+# makes the packages of BUILD_DIR (a built folder inside the tree or beside it), then builds
+# them a second time from a copy of the tree at another path, with the same options, under
+# umask 002 and another time zone and locale, and compares the .deb and the .ddeb byte for
+# byte. Both builds go without SOURCE_DATE_EPOCH, so the release's date must stand in for it.
+# Also checks that every folder in the packages is 0755 and every file 0644 or, for a
+# program, 0755.
+set -eu
+
+if [ $# -ne 1 ] || [ ! -f "$1/CMakeCache.txt" ]; then
+    echo "usage: $0 BUILD_DIR (a configured build folder)" >&2
+    exit 2
+fi
+build=$(cd "$1" && pwd -P)
+source=$(sed -n 's/^billiards_SOURCE_DIR:STATIC=//p' "$build/CMakeCache.txt")
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+# The copy's build folder lies where BUILD_DIR lies to the tree, so that relative paths
+# between them (the generated sources' includes) are the same.
+relative=$(realpath --relative-to="$source" "$build")
+case $relative in
+../../*)
+    echo "$0: $build is neither inside $source nor beside it" >&2
+    exit 2
+    ;;
+esac
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc 2>/dev/null || echo 2)}
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+trap 'exit 1' HUP INT TERM
+unset SOURCE_DATE_EPOCH
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+echo "== the packages of $build"
+cmake --build "$build" -j "$jobs" >/dev/null
+(cd "$build" && cpack -B "$scratch/first" >/dev/null)
+
+# The first build's own choices (build type, compiler, flags, install folders, the project's
+# options), as an initial cache; what CMake works out for itself it works out again.
+options=$scratch/options.cmake
+sed -n -E 's/^((BILLIARDS_|CMAKE_INSTALL_)[A-Z_]*|CMAKE_BUILD_TYPE|CMAKE_CXX_COMPILER|CMAKE_(CXX|EXE_LINKER)_FLAGS[A-Z_]*):(BOOL|STRING|PATH|FILEPATH)=(.*)$/set(\1 [==[\5]==] CACHE \4 "")/p' \
+    "$build/CMakeCache.txt" >"$options"
+
+# Another path, of another length and depth, with a blank in it.
+copy="$scratch/elsewhere/a second place/billiards-copy"
+mkdir -p "$copy"
+# shellcheck disable=SC2046 # one --exclude a build folder
+tar -C "$source" --exclude=./.git $(cd "$source" && find . -name CMakeCache.txt -printf '--exclude=%h ') \
+    -cf - . | tar -C "$copy" -xf -
+second=$copy/$relative
+
+# Another time zone (14 hours ahead of UTC, no time zone data needed) and locale.
+case "$(locale 2>/dev/null | sed -n 's/^LC_CTYPE="*\([^"]*\)"*$/\1/p')" in
+C.UTF-8 | C.utf8) other_locale=POSIX ;;
+*) other_locale=C.UTF-8 ;;
+esac
+echo "== the same packages from $copy, under umask 002, TZ=XST-14 and LC_ALL=$other_locale"
+(
+    umask 002
+    export TZ=XST-14 LC_ALL=$other_locale
+    cmake -C "$options" -S "$copy" -B "$second" >/dev/null
+    cmake --build "$second" -j "$jobs" >/dev/null
+    cd "$second" && cpack -B "$scratch/second" >/dev/null
+)
+
+# Every folder 0755, every file 0644 but the programs 0755, in the files and in the control
+# archive.
+check_modes() {  # package
+    for part in --fsys-tarfile --ctrl-tarfile; do
+        dpkg-deb "$part" "$1" | tar -tvf - | awk -v package="$(basename "$1")" '
+            $1 !~ /^(drwxr-xr-x|-rw-r--r--|-rwxr-xr-x|lrwxrwxrwx)$/ {
+                print package ": " $1 " " $6; bad = 1
+            }
+            END { exit bad }' || fail "$(basename "$1"): modes other than 0755 and 0644"
+    done
+}
+
+for name in "billiards_${version}_amd64.deb" "billiards-dbgsym_${version}_amd64.ddeb"; do
+    first=$scratch/first/$name
+    other=$scratch/second/$name
+    if [ ! -f "$first" ] || [ ! -f "$other" ]; then
+        fail "$name: not made by both builds"
+        continue
+    fi
+    check_modes "$first"
+    check_modes "$other"
+    if cmp -s "$first" "$other"; then
+        echo "$name: the same $(wc -c <"$first") bytes, sha256 $(sha256sum "$first" | cut -d' ' -f1)"
+    else
+        fail "$name differs between the two builds"
+        # What differs: the listing (modes, times, sizes) and the contents' sums.
+        dpkg-deb -c "$first" >"$scratch/first.list"
+        dpkg-deb -c "$other" >"$scratch/other.list"
+        diff "$scratch/first.list" "$scratch/other.list" | head -n 20 >&2 || true
+        dpkg-deb -I "$first" md5sums >"$scratch/first.sums" 2>/dev/null || true
+        dpkg-deb -I "$other" md5sums >"$scratch/other.sums" 2>/dev/null || true
+        diff "$scratch/first.sums" "$scratch/other.sums" | head -n 20 >&2 || true
+    fi
+done
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed" >&2
+    exit 1
+fi
+echo "the packages are reproducible"
