@@ -1,0 +1,67 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Billiards developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Makes the source release: packaging/release.sh [--snapshot] [OUTPUT_DIR]
+# writes billiards-VERSION.tar.xz, the committed tree of HEAD (git archive) in a folder
+# billiards-VERSION/, and billiards-VERSION.tar.xz.sha256 beside it, into OUTPUT_DIR (the
+# current folder by default). VERSION is project()'s in the committed CMakeLists.txt.
+#
+# A release is made only from the commit tagged vVERSION, with nothing left uncommitted, so
+# that no two trees go out as one version. --snapshot archives HEAD as it is, tagged or not,
+# for a test of the archive; a snapshot is never published.
+set -eu
+
+snapshot=no
+if [ "${1:-}" = --snapshot ]; then
+    snapshot=yes
+    shift
+fi
+case $#:${1:-} in
+0: | 1:[!-]*) ;;
+*)
+    echo "usage: $0 [--snapshot] [OUTPUT_DIR]" >&2
+    exit 2
+    ;;
+esac
+out=${1:-.}
+
+top=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
+head=$(git -C "$top" rev-parse --verify HEAD)
+version=$(git -C "$top" show HEAD:CMakeLists.txt |
+    sed -n 's/^project(billiards VERSION \([0-9][0-9.]*\)[ )].*/\1/p')
+if [ -z "$version" ]; then
+    echo "$0: no project(billiards VERSION ...) in the committed CMakeLists.txt" >&2
+    exit 1
+fi
+newest=$(git -C "$top" show HEAD:CHANGELOG.md | sed -n 's/^## \([0-9][0-9.]*\) .*/\1/p' | head -n 1)
+if [ "$newest" != "$version" ]; then
+    echo "$0: CHANGELOG.md's newest release is ${newest:-none}, the version $version" >&2
+    exit 1
+fi
+
+tag=v$version
+tagged=$(git -C "$top" rev-parse -q --verify "refs/tags/$tag^{commit}" || true)
+problem=""
+if [ -n "$tagged" ] && [ "$tagged" != "$head" ]; then
+    problem="$version was released from $tagged (tag $tag), not from HEAD: raise the version and give it a CHANGELOG.md entry"
+elif [ -z "$tagged" ]; then
+    problem="HEAD is not tagged $tag"
+elif [ -n "$(git -C "$top" status --porcelain --untracked-files=no)" ]; then
+    problem="the tree has uncommitted changes"
+fi
+if [ -n "$problem" ]; then
+    if [ "$snapshot" = no ]; then
+        echo "$0: no release: $problem" >&2
+        exit 1
+    fi
+    echo "$0: a snapshot, not a release: $problem" >&2
+fi
+
+name=billiards-$version
+mkdir -p "$out"
+# The archive holds the commit's time and nothing of the machine, and single-threaded xz
+# compresses it the same everywhere: one commit gives one archive.
+git -C "$top" archive --format=tar --prefix="$name/" -o "$(realpath "$out")/$name.tar" "$head"
+xz -9 -T1 -f "$out/$name.tar"
+(cd "$out" && sha256sum "$name.tar.xz" >"$name.tar.xz.sha256")
+echo "$out/$name.tar.xz: sha256 $(cut -d' ' -f1 "$out/$name.tar.xz.sha256")"
