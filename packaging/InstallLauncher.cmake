@@ -49,8 +49,11 @@ file(INSTALL DESTINATION "${bindir}" TYPE PROGRAM FILES "${BILLIARDS_GENERATED_D
 file(INSTALL DESTINATION "${datarootdir}/applications" TYPE FILE
      FILES "${BILLIARDS_GENERATED_DIR}/${BILLIARDS_APP_ID}.desktop")
 
-# The manual page names the pictures' folder; roff takes a backslash as an escape.
+# The manual page names the pictures' folder, the documentation's and the maintainer; roff
+# takes a backslash as an escape.
 string(REPLACE "\\" "\\e" BILLIARDS_MAN_PICTURES_DIR "${pictures_dir}")
+string(REPLACE "\\" "\\e" BILLIARDS_MAN_DOC_DIR "${docdir}")
+string(REPLACE "\\" "\\e" BILLIARDS_MAN_MAINTAINER "${BILLIARDS_MAINTAINER}")
 configure_file("${BILLIARDS_TEMPLATES_DIR}/billiards.6.in" "${BILLIARDS_GENERATED_DIR}/billiards.6"
                @ONLY)
 
