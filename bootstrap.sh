@@ -4,18 +4,20 @@
 # Sets up a fresh Debian 12 machine for the game, then plays it or tests it.
 #   ./bootstrap.sh play   install what is missing to build and play, build, start the game
 #   ./bootstrap.sh test   install what is missing to test as well, build, run every test (also
-#                         under ASan+UBSan), check the install and the package, and fuzz for a
-#                         minute a target
+#                         under ASan+UBSan), check the install and the package and that the
+#                         package is reproducible, build and test the source release, and fuzz
+#                         for a minute a target
 set -eu
 cd "$(dirname "$0")"
 
 # What building and playing the game needs.
 PLAY_PACKAGES="cmake make g++ qt6-base-dev fonts-liberation2 fonts-comfortaa"
 # What the tests need besides: the test libraries, the virtual X server and the headless Wayland
-# compositor with Qt's Wayland plugin, the package's checkers, and clang for the fuzzers.
+# compositor with Qt's Wayland plugin, the package's checkers, git and xz for the source
+# release, and clang for the fuzzers.
 TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxtst-dev xvfb
     weston qt6-wayland desktop-file-utils appstream dpkg-dev binutils file reuse lintian
-    clang libclang-rt-14-dev"
+    git xz-utils clang libclang-rt-14-dev"
 
 install_missing() {  # the packages
     missing=""
@@ -58,12 +60,31 @@ test)
     # The Debian package as it ships: hardened, the launcher in /usr/games, checked by lintian.
     build build-package -DBILLIARDS_PACKAGE=ON -DBILLIARDS_TESTS=OFF
     packaging/check.sh build-package
+    # Built again from a copy of the tree elsewhere, the package must be the same bits.
+    packaging/reproducible.sh build-package
     build build-sanitize -DBILLIARDS_SANITIZE=ON
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
         LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp" \
         ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
     build build-fuzz -DBILLIARDS_FUZZ=ON -DBILLIARDS_TESTS=OFF -DCMAKE_CXX_COMPILER=clang++
-    fuzz/run.sh 60 build-fuzz
+    # The source release, unpacked where there is no git, built and tested offline, while the
+    # fuzzers run (one core at a time). An unpacked release has no git to make one.
+    release_check=""
+    if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        rm -rf build-release
+        packaging/release.sh --snapshot build-release
+        packaging/check-release.sh build-release/billiards-*.tar.xz >build-release/check.log 2>&1 &
+        release_check=$!
+    fi
+    fuzz_status=0
+    fuzz/run.sh 60 build-fuzz || fuzz_status=$?
+    if [ -n "$release_check" ]; then
+        release_status=0
+        wait "$release_check" || release_status=$?
+        cat build-release/check.log
+        [ "$release_status" -eq 0 ] || exit "$release_status"
+    fi
+    exit "$fuzz_status"
     ;;
 *)
     echo "usage: $0 play|test" >&2
