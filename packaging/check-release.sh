@@ -4,9 +4,10 @@
 # Checks a source release as a distribution takes it: packaging/check-release.sh TARBALL
 # (billiards-VERSION.tar.xz, made by packaging/release.sh, its .sha256 beside it):
 #   - the archive matches its SHA-256 and holds one folder billiards-VERSION/;
-#   - unpacked where there is no git: reuse lint, then a build with the tests and a run of
-#     them, offline (in a network namespace of its own where the machine allows one).
-# Needs reuse, and what the tests need.
+#   - unpacked where there is no git, built offline (in a network namespace of its own where
+#     the machine allows one) with the folders a Debian build sets, its tests pass, and
+#     packaging/check.sh passes on it (reuse lint, the install, the package).
+# Needs what the tests and packaging/check.sh need.
 set -eu
 
 if [ $# -ne 1 ] || [ ! -f "$1" ]; then
@@ -34,12 +35,6 @@ if git -C "$tree" rev-parse --git-dir >/dev/null 2>&1; then
     exit 1
 fi
 
-echo "== reuse lint"
-(cd "$tree" && reuse lint >"$scratch/reuse.log" 2>&1) || {
-    echo "FAIL: reuse lint in $name: $(cat "$scratch/reuse.log")" >&2
-    exit 1
-}
-
 # Offline: without a network, if the machine lets us have a namespace of our own.
 offline=""
 if unshare --net true 2>/dev/null; then
@@ -51,8 +46,10 @@ else
 fi
 echo "== build and test $name${offline:+, offline}"
 $offline sh -eu -c '
-    cmake -S "$1" -B "$1/build" -DBILLIARDS_TESTS=ON >/dev/null
+    cmake -S "$1" -B "$1/build" -DBILLIARDS_TESTS=ON \
+        -DCMAKE_INSTALL_BINDIR=games -DBILLIARDS_INSTALL_PICTURESDIR=share/games/billiards >/dev/null
     cmake --build "$1/build" -j "$2" >/dev/null
     ctest --test-dir "$1/build" --output-on-failure -j "$2"
+    "$1/packaging/check.sh" "$1/build"
 ' sh "$tree" "$jobs"
 echo "the source release builds and passes its tests"
