@@ -32,7 +32,7 @@ protected:
     QPoint BestFit(const QImage& table, int i) {
         const game::TBall& ball = S().Ball(i);
         const QImage sprite =
-            static_cast<const view::TQtPicture&>(*ball.Sprite).Variants()->ForRatio(Ratio());
+            view::QtPictureOf(*ball.Sprite).Variants()->ForRatio(Ratio());
         const QPoint expected(game::RoundHalfEven((ball.X() - S().BallRadius) * Ratio()),
                               game::RoundHalfEven((ball.Y() - S().BallRadius) * Ratio()));
         QPoint best;
