@@ -10,11 +10,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "Frames.h"
 #include "game/Ball.h"
 #include "game/Cue.h"
 #include "picture/BitmapFile.h"
 #include "picture/BitmapPicture.h"
-#include "Frames.h"
 #include "view/ImageCanvas.h"
 #include "view/QtPicture.h"
 
