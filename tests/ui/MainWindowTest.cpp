@@ -147,7 +147,10 @@ TEST_F(MainWindowTest, RestartStopsARollAndTheComputersTurn) {
     StartProgram();
     Control<ui::TForceBar>(&F(), "Force")->setValue(10);
     QTest::keyClick(&F(), Qt::Key_Space);
-    QTest::qWait(60);
+    // Two ticks of the roll, run at once rather than waited for on the wall clock.
+    F().Timer1Timer();
+    F().Timer1Timer();
+    ASSERT_NE(S().Ball(1).X(), 215);
     Control<QAction>(&F(), "N4")->trigger();
     EXPECT_FALSE(Control<QTimer>(&F(), "Timer1")->isActive());
     EXPECT_EQ(S().Ball(1).X(), 215);
@@ -162,11 +165,14 @@ TEST_F(MainWindowTest, RestartStopsARollAndTheComputersTurn) {
     QTest::keyClick(&F(), Qt::Key_Space);
     ASSERT_TRUE(WaitForEndOfShot());
     ASSERT_TRUE(Control<QTimer>(&F(), "Timer2")->isActive());
-    QTest::qWait(250);
+    F().Timer2Timer();  // the computer's first step
+    ASSERT_EQ(S().AiStep, 2);
     Control<QAction>(&F(), "N4")->trigger();
     EXPECT_FALSE(Control<QTimer>(&F(), "Timer2")->isActive());
     EXPECT_FALSE(S().VsComputer);
-    QTest::qWait(700);
+    // Both timers are off, so no step of the computer's and no tick can come any more.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Control<QTimer>(&F(), "Timer2")->isActive());
     EXPECT_FALSE(Control<QTimer>(&F(), "Timer1")->isActive());  // no strike followed
     EXPECT_EQ(S().Ball(1).VX(), 0);
 }
