@@ -7,6 +7,7 @@
 
 #include "DialogWindow.h"
 #include "ErrorBox.h"
+#include "FitToText.h"
 #include "Fonts.h"
 #include "Texts.h"
 
@@ -52,6 +53,7 @@ TForm5::TForm5(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     Button1->setStyleSheet("color: yellow;");
     connect(Button1, &QPushButton::clicked, this, [this] { Guard([this] { Button1Click(); }); });
     Button1->setFocus();
+    FitCaptions(this);
 }
 
 void TForm5::Announce(const QString& winner) {

@@ -5,6 +5,7 @@
 
 #include "DialogWindow.h"
 #include "ErrorBox.h"
+#include "FitToText.h"
 #include "FloatText.h"
 #include "Fonts.h"
 #include "Texts.h"
@@ -45,6 +46,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, ClosableDialog) {
     setTabOrder(Edit1, Button1);
     setTabOrder(Button1, Edit2);
     Edit1->setFocus();
+    FitCaptions(this);
 }
 
 void TForm2::Button1Click() {

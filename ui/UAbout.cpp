@@ -5,6 +5,7 @@
 
 #include "DialogWindow.h"
 #include "ErrorBox.h"
+#include "FitToText.h"
 #include "Fonts.h"
 #include "Texts.h"
 
@@ -42,6 +43,7 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent, ButtonlessDialog) {
     BitBtn1->setGeometry(104, 96, 65, 25);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { Guard([this] { BitBtn1Click(); }); });
     BitBtn1->setFocus();
+    FitCaptions(this);
 }
 
 void TForm4::BitBtn1Click() {

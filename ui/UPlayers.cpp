@@ -5,6 +5,7 @@
 
 #include "DialogWindow.h"
 #include "ErrorBox.h"
+#include "FitToText.h"
 #include "Fonts.h"
 #include "Texts.h"
 #include "UPool1.h"
@@ -53,6 +54,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, ClosableDialog) {
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, CompGame);
     BitBtn1->setFocus();
+    FitCaptions(this);
 }
 
 void TForm3::BitBtn1Click() {

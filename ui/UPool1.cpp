@@ -14,6 +14,7 @@
 #include "AppIcon.h"
 #include "Congratulations.h"
 #include "ErrorBox.h"
+#include "FitToText.h"
 #include "FloatText.h"
 #include "Fonts.h"
 #include "Settings.h"
@@ -162,6 +163,7 @@ void TForm1::BuildControls() {
     Timer2->setObjectName("Timer2");
     Timer2->setInterval(game::Timer2Interval);
     connect(Timer2, &QTimer::timeout, this, [this] { Guard([this] { Timer2Timer(); }); });
+    FitCaptions(client);
 }
 
 void TForm1::BuildMenu() {
