@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "RunTrace.h"
-#include "game/Geometry.h"
+#include "game/GameState.h"
 #include "tools/trace/Json.h"
 
 namespace {
