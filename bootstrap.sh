@@ -11,10 +11,9 @@ cd "$(dirname "$0")"
 
 # What building and playing the game needs.
 PLAY_PACKAGES="cmake make g++ qt6-base-dev fonts-liberation2 fonts-comfortaa"
-# What the tests need besides: the test libraries, DejaVu for the windows under a fallback face,
-# the virtual X server and the headless Wayland compositor with Qt's Wayland plugin, the
-# package's checkers, and clang for the fuzzers.
-TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core libx11-dev libxtst-dev xvfb
+# What the tests need besides: the test libraries, the virtual X server and the headless Wayland
+# compositor with Qt's Wayland plugin, the package's checkers, and clang for the fuzzers.
+TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxtst-dev xvfb
     weston qt6-wayland desktop-file-utils appstream dpkg-dev binutils file reuse lintian
     clang libclang-rt-14-dev"
 
@@ -32,6 +31,9 @@ install_missing() {  # the packages
     $sudo apt-get update -q
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends $missing
 }
+
+# DejaVu, the one family every system has, for the test of the windows in a fallback face.
+TEST_PACKAGES="$TEST_PACKAGES fonts-dejavu-core"
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
