@@ -71,12 +71,13 @@ test)
         ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
     build build-fuzz -DBILLIARDS_FUZZ=ON -DBILLIARDS_TESTS=OFF -DCMAKE_CXX_COMPILER=clang++
     # The source release, unpacked where there is no git, built and tested offline, while the
-    # fuzzers run (one core at a time). An unpacked release has no git to make one.
+    # fuzzers run (one core at a time), at a lower priority so that they keep their core. An
+    # unpacked release has no git to make one.
     release_check=""
     if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
         rm -rf build-release
         packaging/release.sh --snapshot build-release
-        packaging/check-release.sh build-release/billiards-*.tar.xz >build-release/check.log 2>&1 &
+        nice packaging/check-release.sh build-release/billiards-*.tar.xz >build-release/check.log 2>&1 &
         release_check=$!
     fi
     fuzz_status=0
