@@ -20,6 +20,7 @@
 #include "UAbout.h"
 #include "UPlayers.h"
 #include "game/Geometry.h"
+#include "game/Layout.h"
 #include "view/QtPicture.h"
 
 namespace ui {
@@ -120,9 +121,9 @@ void TForm1::BuildControls() {
     Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, [this] { Guard([this] { Timer1Timer(); }); });
 
-    base1 = new view::TImageView(337, 30, client);
+    base1 = new view::TImageView(game::StripWidth, game::StripHeight, client);
     base1->move(144, 552);
-    base2 = new view::TImageView(337, 30, client);
+    base2 = new view::TImageView(game::StripWidth, game::StripHeight, client);
     base2->move(144, 600);
 
     P1 = MakeLabel<TNameLabel>(client, "", {8, 552, 67, 24}, MakeFont(SansSerif, 19), red, false);
@@ -133,7 +134,7 @@ void TForm1::BuildControls() {
 
     Force = new TForceBar(client);
     Force->setGeometry(832, 152, 41, 329);
-    Force->setRange(2, 25);
+    Force->setRange(game::MinForce, game::MaxForce);
     Force->setValue(2);
     Force->setTickPosition(QSlider::TicksBothSides);
     Force->setTickInterval(1);
@@ -215,8 +216,8 @@ void TForm1::FormClick() {
 
 void TForm1::Change_coef_f() {
     const QChar point = LocaleDecimalPoint();
-    Game.State.Friction = TextToFloat(Form2->Edit1->text(), point);
-    Game.State.Restitution = TextToFloat(Form2->Edit2->text(), point);
+    Game.SetFriction(TextToFloat(Form2->Edit1->text(), point));
+    Game.SetRestitution(TextToFloat(Form2->Edit2->text(), point));
 }
 
 void TForm1::Change_names() {
@@ -257,10 +258,6 @@ void TForm1::SetTimerEnabled(game::TTimerId timer, bool enabled) {
         t->stop();
     else if (!t->isActive())
         t->start();  // a timer that runs already is not restarted
-}
-
-bool TForm1::TimerEnabled(game::TTimerId timer) const {
-    return (timer == game::TTimerId::Timer1 ? Timer1 : Timer2)->isActive();
 }
 
 std::string TForm1::PlayerName(int player) const {

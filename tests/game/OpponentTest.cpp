@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         Start();
         ClearTable();
-        Game.Rng.Journal = &Draws;
+        Game.JournalDraws(&Draws);
     }
     // The computer's turn as the end of a shot starts it.
     void BeginTurn() {
@@ -28,7 +28,7 @@ protected:
     void Steps(int n) {
         for (int k = 0; k < n; ++k) Driver.Fire(game::TTimerId::Timer2);
     }
-    double Angle() const { return std::atan2(Game.State.Cue.DirY(), Game.State.Cue.DirX()); }
+    double Angle() const { return std::atan2(Game.GameState().Cue.DirY(), Game.GameState().Cue.DirX()); }
 
     std::vector<std::uint32_t> Draws;
 };

@@ -36,7 +36,7 @@ protected:
     }
 
     ui::TForm1& F() { return *ui::Form1; }
-    game::TGameState& S() { return ui::Form1->Game.State; }
+    game::TGameState& S() { return ui::Form1->Game.FixtureState(); }
     QRgb TablePixel(int x, int y) { return F().table->Canvas().Image().pixel(x, y) & 0xffffff; }
     // Waits, with the event loop running, until the shot under way has ended.
     bool WaitForEndOfShot(int ms = 20000) {
