@@ -5,12 +5,12 @@
 
 #include "Game.h"
 #include "Layout.h"
+#include "Physics.h"
 
 namespace game {
 
 namespace {
 constexpr double AimError = TurnStep;  // the larger error, the same as one arrow-key turn
-constexpr double OnTableBelowY = 900;  // potted balls are parked at y 1000 or more
 constexpr int LeastForce = 15;
 constexpr int ForceChoices = 10;  // forces 15 to 24
 }  // namespace
@@ -19,7 +19,7 @@ TAim ChooseAim(const TGameState& state, TRandom& rng) {
     TPointD target{};
     bool found = false;
     for (std::uint8_t k = 2; k <= BallCount; ++k) {
-        if (state.Ball(k).Y() < OnTableBelowY) {
+        if (OnTable(state.Ball(k))) {
             target = {state.Ball(k).X(), state.Ball(k).Y()};
             found = true;
         }

@@ -43,6 +43,34 @@ TEST_F(OpponentTest, AimsAtTheHighestNumberedObjectBallLeft) {
     EXPECT_EQ(S().AiStep, 3);
 }
 
+TEST_F(OpponentTest, ABallRestingOffThePictureIsNeverTheTarget) {
+    struct Case {
+        double x, y;
+    };
+    // Ball 11 just off each side, and on the picture's edge, while ball 5 lies up and to the
+    // right of the cue ball: the cue must point at ball 5, two degrees off at the most.
+    for (const Case c : {Case{-5, 300}, {805, 300}, {400, -5}, {400, 525}, {0, 260}}) {
+        Game.N4Click();
+        ClearTable();
+        Ball(5).SetPos(600, 100);
+        Ball(11).SetPos(c.x, c.y);
+        BeginTurn();
+        Steps(2);
+        const double tx = 600 - Ball(1).X(), ty = 100 - Ball(1).Y();
+        const double cosine =
+            (S().Cue.DirX() * tx + S().Cue.DirY() * ty) / std::sqrt(tx * tx + ty * ty);
+        EXPECT_GT(cosine, std::cos(Error * 1.01)) << c.x << "," << c.y;
+    }
+    // With no other object ball, none is a target: the cue stays along +x, not drawn back.
+    Game.N4Click();
+    ClearTable();
+    Ball(11).SetPos(-5, 300);
+    BeginTurn();
+    Steps(2);
+    EXPECT_EQ(S().Cue.DirX(), 1);
+    EXPECT_EQ(S().Cue.Points[2].X, 195);
+}
+
 TEST_F(OpponentTest, StrikesWithAForceFrom15To24AndAnErrorOfOneOrTwoDegrees) {
     std::set<int> forces;
     std::set<double> errors;
