@@ -38,6 +38,7 @@ void TGame::Start_State() {
     State.Score = {0, 0};
     State.VsComputer = false;
     State.Contacts = {};
+    State.ShotTicks = 0;
     Window.SetTimerEnabled(TTimerId::Timer1, false);
     Window.SetTimerEnabled(TTimerId::Timer2, false);
     Window.SetForceText(std::to_string(Window.ForcePosition()));
@@ -124,9 +125,22 @@ void TGame::DrawFrame() {
     DrawBalls();
 }
 
-// The first tick that finds every ball stopped ends the shot.
+// The first tick that finds every ball stopped ends the shot; so does the last tick a shot
+// may roll.
 void TGame::EndOfShot() {
-    if (State.AllStopped) EndShot();
+    if (State.AllStopped) {
+        EndShot();
+    } else if (++State.ShotTicks >= MaxShotTicks) {
+        StopShot();
+        EndShot();
+    }
+}
+
+// Every ball stopped where it is, and a cue ball stopped off the picture back on its spot as
+// after a pot, so the next shot starts from a table that can be played.
+void TGame::StopShot() {
+    for (TBall& ball : State.Balls) ball.SetSpeed(0, 0);
+    if (!OnTable(State.Ball(1))) PocketBall(1);
 }
 
 void TGame::DrawTable() {

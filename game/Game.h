@@ -18,6 +18,11 @@ namespace game {
 inline constexpr int Timer1Interval = 25;   // ms, one simulation tick
 inline constexpr int Timer2Interval = 200;  // ms, one step of the computer's turn
 
+// The longest a shot may roll: 20 minutes of ticks. From the cue's full force a friction down
+// to 0.001 stops every ball long before; only a friction of 0 or less, or a restitution
+// above 1, keeps balls rolling, and there the shot ends here with every ball stopped.
+inline constexpr std::int32_t MaxShotTicks = 48000;
+
 // The game behind the main window: the rules, the simulation tick, the cue and the computer
 // opponent. The window calls the handlers below from its events and timers; the game reaches
 // the window only through IMainWindow.
@@ -81,6 +86,7 @@ private:
     void MovementPass();
     void DrawFrame();
     void EndOfShot();
+    void StopShot();
 
     void Strike();
     void SendCueBall();

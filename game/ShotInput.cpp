@@ -44,6 +44,7 @@ void TGame::SendCueBall() {
     State.Ball(1).SetSpeed(State.Cue.DirX() * State.ShotForce, State.Cue.DirY() * State.ShotForce);
     State.ScoreAtShot = State.Score[State.CurrentPlayer];
     State.CueBallLost[State.CurrentPlayer] = false;
+    State.ShotTicks = 0;
 }
 
 void TGame::tableMouseDown(int X, int Y) {
