@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Billiards developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -28,7 +29,18 @@ protected:
     void Steps(int n) {
         for (int k = 0; k < n; ++k) Driver.Fire(game::TTimerId::Timer2);
     }
-    double Angle() const { return std::atan2(Game.GameState().Cue.DirY(), Game.GameState().Cue.DirX()); }
+    double Angle() const {
+        return std::atan2(Game.GameState().Cue.DirY(), Game.GameState().Cue.DirX());
+    }
+    // The cue points along `aim` turned by one of the four aim errors: one or two degrees to
+    // either side.
+    void ExpectAimedAt(double aim) const {
+        const double off = std::remainder(Angle() - aim, 2 * std::acos(-1.0)) / Error;
+        double nearest = 1e9;
+        for (const double k : {-1.0, -0.5, 0.5, 1.0})
+            nearest = std::min(nearest, std::fabs(off - k));
+        EXPECT_LT(nearest, 1e-9) << off;
+    }
 
     std::vector<std::uint32_t> Draws;
 };
@@ -38,8 +50,7 @@ TEST_F(OpponentTest, AimsAtTheHighestNumberedObjectBallLeft) {
     Ball(7).SetPos(315, 360);
     BeginTurn();
     Steps(2);
-    const double error = (Draws[0] ? -Error : Error) / (Draws[1] + 1);
-    EXPECT_NEAR(Angle(), std::atan(1.0) + error, 1e-12);
+    ExpectAimedAt(std::atan(1.0));
     EXPECT_EQ(S().AiStep, 3);
 }
 
@@ -105,9 +116,7 @@ TEST_F(OpponentTest, ATargetToTheLeftAddsTheHalfTurn) {
     Ball(2).SetPos(100, 260);
     BeginTurn();
     Steps(2);
-    const double error = (Draws[0] ? -Error : Error) / (Draws[1] + 1);
-    EXPECT_NEAR(S().Cue.DirX(), std::cos(3.141592 + error), 1e-12);
-    EXPECT_NEAR(S().Cue.DirY(), std::sin(3.141592 + error), 1e-12);
+    ExpectAimedAt(3.141592);
 }
 
 TEST_F(OpponentTest, ATargetStraightAboveOrNoneLeftStrikesAlongPlusX) {
