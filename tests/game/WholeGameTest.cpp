@@ -40,7 +40,7 @@ protected:
         for (int i = 1; i <= game::BallCount; ++i) {
             const game::TBall& b = Ball(i);
             for (const double v : {b.X(), b.Y(), b.VX(), b.VY()}) ASSERT_TRUE(std::isfinite(v));
-            if (i > 1 && b.X() >= 1000 && b.Y() >= 1000) ++parked;
+            if (i > 1 && b.X() >= game::ParkStart && b.Y() >= game::ParkStart) ++parked;
         }
         ASSERT_EQ(S().Score[0] + S().Score[1], parked);
         ASSERT_TRUE(OnTable(Ball(1)));

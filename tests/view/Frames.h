@@ -48,7 +48,8 @@ inline QImage PlainFrame(const game::TGame& game) {
 inline QImage FreshFrame(game::TGame& game, double ratio) {
     view::TImageCanvas canvas(game::TableWidth, game::TableHeight, ratio);
     canvas.Draw(0, 0, *game.GameState().TableBitmap);
-    for (const game::TBall& ball : game.GameState().Balls) ball.Draw(canvas, game.GameState().BallRadius);
+    for (const game::TBall& ball : game.GameState().Balls)
+        ball.Draw(canvas, game.GameState().BallRadius);
     if (game.GameState().Phase != game::phRolling) game.GameState().Cue.Draw(canvas);
     return canvas.Image();
 }
