@@ -26,6 +26,13 @@ inline constexpr int ParkStep = 30;
 inline constexpr TPointD CueSpot{215, 260};
 inline constexpr const char* CueBallFile = "b1.bmp";
 
+// The ball pictures' width and height as the picture painter draws them, and the radius of
+// the disk in them. The game takes a ball's radius from the cue ball's picture (half its
+// width), so a picture of another size still plays; the table picture draws the cushions'
+// rubber one such radius outside the cushion lines.
+inline constexpr int BallPictureSize = 25;
+inline constexpr int BallPictureRadius = BallPictureSize / 2;
+
 // The force track bar's range, in pixels per tick of the cue ball.
 inline constexpr int MinForce = 2;
 inline constexpr int MaxForce = 25;
@@ -49,8 +56,8 @@ inline constexpr int CushionRight = CushionRows[5].X;
 
 // Balls whose centre lies in this rectangle (bounds included) are not tested against the
 // cushions in a tick. It lies 90 pixels inside the left and top cushion lines and 40 inside
-// the right and bottom ones, so a ball up to 40 pixels a tick (the cue gives at most 25)
-// cannot cross a cushion from there. A faster ball, possible only with a restitution above 1,
+// the right and bottom ones, so a ball up to 40 pixels a tick (the cue gives at most
+// MaxForce) cannot cross a cushion from there. A faster ball, possible only with a restitution above 1,
 // may pass a cushion unseen; off the picture the rules then stop it.
 struct TFreeZone {
     int Left, Top, Right, Bottom;

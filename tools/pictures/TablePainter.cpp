@@ -15,7 +15,7 @@ namespace art {
 namespace {
 
 // Cushion lines hold ball centres; the rubber itself starts one ball radius further out.
-constexpr double BallRadius = 12;
+constexpr double BallRadius = game::BallPictureRadius;
 constexpr double CushionDepth = 7;
 constexpr double CornerPocketRadius = 23;
 constexpr double MiddlePocketRadius = 20;
