@@ -14,6 +14,7 @@ namespace {
 struct TSnapshot {
     std::array<game::TPointD, game::BallCount> Position, Velocity;
     decltype(game::TGameState::Contacts) Contacts;
+    std::int32_t ShotTicks = 0;  // so that a tick run again and again never reaches the bound
 
     void Take(const game::TGameState& s) {
         for (int i = 0; i < game::BallCount; ++i) {
@@ -21,6 +22,7 @@ struct TSnapshot {
             Velocity[i] = {s.Balls[i].VX(), s.Balls[i].VY()};
         }
         Contacts = s.Contacts;
+        ShotTicks = s.ShotTicks;
     }
     void Restore(game::TGameState& s) const {
         for (int i = 0; i < game::BallCount; ++i) {
@@ -28,6 +30,7 @@ struct TSnapshot {
             s.Balls[i].SetSpeed(Velocity[i].X, Velocity[i].Y);
         }
         s.Contacts = Contacts;
+        s.ShotTicks = ShotTicks;
     }
 };
 
