@@ -17,9 +17,10 @@ namespace game {
 inline constexpr int Timer1Interval = 25;   // ms, one simulation tick
 inline constexpr int Timer2Interval = 200;  // ms, one step of the computer's turn
 
-// The longest a shot may roll: 20 minutes of ticks. From the cue's full force a friction down
-// to 0.001 stops every ball long before; only a friction of 0 or less, or a restitution
-// above 1, keeps balls rolling, and there the shot ends here with every ball stopped.
+// The longest a shot may roll: 20 minutes of ticks. From the cue's full force a friction of
+// 0.001 or more stops every ball long before; a friction of 0 or less or very near it, or a
+// restitution above 1, can keep balls rolling, and there the shot ends here, every ball
+// stopped.
 inline constexpr std::int32_t MaxShotTicks = 48000;
 
 // The game behind the main window: the rules, the simulation tick, the cue and the computer
