@@ -20,10 +20,12 @@ void THeadlessWindow::SetTimerEnabled(game::TTimerId timer, bool enabled) {
         ++t.Stops;
 }
 
-void THeadlessWindow::ShowWinner(const std::string& text, bool headings) {
-    Winner.Text = text;
-    Winner.Headings = headings;
-    ++Winner.Shown;
+void THeadlessWindow::ShowWinner(const std::string& name) {
+    Winner = {name, false, Winner.Shown + 1};
+}
+
+void THeadlessWindow::ShowDraw() {
+    Winner = {"", true, Winner.Shown + 1};
 }
 
 std::optional<game::TTimerId> TTimerDriver::Next(std::int64_t until) const {
