@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 std::string ReadError(const std::string& name, std::int64_t maxPixels = MaxBitmapPixels) {
     try {
         ReadBitmapFile(name, maxPixels);
-    } catch (const game::TPictureError& error) {
+    } catch (const TBitmapError& error) {
         return error.what();
     } catch (const std::exception& error) {
         return std::string("wrong exception: ") + error.what();
