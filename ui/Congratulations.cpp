@@ -15,7 +15,6 @@ TForm5* Form5 = nullptr;
 
 namespace {
 const QColor Red(255, 0, 0);
-const QColor Yellow(255, 255, 0);
 
 // A red line of the window, its text drawn from the top as the window was laid out.
 template <typename TLabel = TStaticLabel>
@@ -40,12 +39,9 @@ TForm5::TForm5(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
 
     Button1 = new TButton("OK", this);
     Button1->setGeometry(80, 176, 105, 25);
+    // Its letters in the button-text colour, as push buttons draw them: yellow on the button's
+    // grey face could not be read.
     Button1->setFont(MakeFont(TempusSans, 24, fsBold));
-    // The palette is enough for most styles; the style sheet covers those that ignore it.
-    QPalette palette = Button1->palette();
-    palette.setColor(QPalette::ButtonText, Yellow);
-    Button1->setPalette(palette);
-    Button1->setStyleSheet("color: yellow;");
     connect(Button1, &QPushButton::clicked, this, [this] { Guard([this] { Button1Click(); }); });
     Button1->setFocus();
 }

@@ -47,6 +47,15 @@ TForceBar::TForceBar(QWidget* parent) : QSlider(Qt::Vertical, parent) {
     setInvertedControls(true);
 }
 
+bool TForceBar::event(QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && !isEnabled()) {
+        emit PressedWhileOff();
+        // Switched on: the same press takes the focus and moves the thumb, as on a lit bar.
+        if (isEnabled()) setFocus(Qt::MouseFocusReason);
+    }
+    return QSlider::event(event);
+}
+
 void TForceBar::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         emit KeyDown(game::VK_RETURN);

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "Accessibility.h"
 #include "AppIcon.h"
 #include "Congratulations.h"
 #include "ErrorBox.h"
@@ -143,9 +144,12 @@ void TForm1::BuildControls() {
     Force->setFocusPolicy(Qt::StrongFocus);
     connect(Force, &QSlider::valueChanged, this, [this] { Guard([this] { ForceChange(); }); });
     connect(Force, &TForceBar::KeyDown, this, [this](int key) { ForceKeyDown(key); });
+    connect(Force, &TForceBar::PressedWhileOff, this, [this] { FormClick(); });
 
     Label6 = MakeLabel(client, QString::fromUtf8("Сила удара"), {824, 96, 60, 40},
                        MakeFont(SansSerif, 16, fsBold | fsItalic), red, true);
+    Label6->setBuddy(Force);
+    Force->setAccessibleName(Label6->text());
     Msg_F = MakeLabel(client, "", {832, 488, 41, 33}, MakeFont(SansSerif, 16, fsBold), red, false);
 
     Timer2 = new QTimer(this);
@@ -166,26 +170,37 @@ void TForm1::BuildMenu() {
 
 void TForm1::FormCreate() {
     RepaintAll();
+    Announce();  // named from the start, even when a picture stops the new game
     Game.FormCreate();
+    Announce();
 }
 void TForm1::Timer1Timer() {
     try {
         Game.Timer1Timer();
     } catch (const game::TPictureError&) {
         RepaintAll();  // the cue ball's picture, read again, failed
+        Announce();
         throw;
     }
+    Announce();
 }
 void TForm1::Timer2Timer() {
     Game.Timer2Timer();
+    Announce();
 }
 void TForm1::Start_State() {
     RepaintAll();
     Game.Start_State();
+    Announce();
 }
 void TForm1::N4Click() {
     RepaintAll();
     Game.N4Click();
+    Announce();
+}
+
+void TForm1::Announce() {
+    DescribeGame({table, base1, base2}, Game.State, P1->text(), P2->text());
 }
 
 void TForm1::RepaintAll() {
@@ -196,6 +211,7 @@ void TForm1::ForceChange() {
 }
 void TForm1::FormKeyDown(int Key) {
     Game.FormKeyDown(static_cast<std::uint16_t>(Key));
+    Announce();
 }
 
 void TForm1::tableMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
@@ -222,6 +238,7 @@ void TForm1::Change_coef_f() {
 void TForm1::Change_names() {
     SetName(P1, Form3->Edit1->text());
     SetName(P2, Form3->Edit2->text());
+    Announce();
 }
 
 void TForm1::ChangeGameT() {
@@ -268,7 +285,10 @@ std::string TForm1::PlayerName(int player) const {
 }
 
 void TForm1::SetPlayerColor(int player, game::TColor color) {
-    (player == 0 ? P1 : P2)->SetTextColor(view::ToQColor(color));
+    TNameLabel* label = player == 0 ? P1 : P2;
+    label->SetTextColor(view::ToQColor(color));
+    // Red is the player to move; underlined as well, for those who cannot tell red from black.
+    label->SetMarked(color == game::clRed);
 }
 
 void TForm1::SetForceText(const std::string& text) {
@@ -283,6 +303,13 @@ void TForm1::ShowWinner(const std::string& text, bool headings) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
+    // Tab and Shift+Tab switch the force bar on and give it the keys, as a click does.
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+        FormClick();
+        Force->setFocus(Qt::TabFocusReason);
+        event->accept();
+        return;
+    }
     Guard([&] { FormKeyDown(VirtualKey(event->key())); });
     event->accept();
 }
