@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QShortcut>
+#include <vector>
 
 namespace ui {
 
@@ -32,16 +33,24 @@ QAccessibleInterface* RoleFactory(const QString& key, QObject* object) {
 
 // Shows the focused control's mark from the moment the window opens, as after a Tab, so a
 // keyboard player sees where the keys go.
+// The alert is announced as such when it shows.
 class TFocusMark : public QObject {
 public:
-    using QObject::QObject;
+    TFocusMark(QObject* parent, QWidget* alert) : QObject(parent), Alert(alert) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show)
-            static_cast<QWidget*>(watched)->setAttribute(Qt::WA_KeyboardFocusChange);
+        if (event->type() != QEvent::Show) return false;
+        static_cast<QWidget*>(watched)->setAttribute(Qt::WA_KeyboardFocusChange);
+        if (watched == Alert) {
+            QAccessibleEvent alert(Alert, QAccessible::Alert);
+            QAccessible::updateAccessibility(&alert);
+        }
         return false;
     }
+
+private:
+    QWidget* Alert;
 };
 
 // A menu bar item the pointer was on when it opened a window stays highlighted, and so reads as
@@ -77,15 +86,19 @@ void SetDescription(QWidget* widget, const QString& description) {
 
 }  // namespace
 
-void MakeAccessible(QWidget& mainWindow, std::initializer_list<QWidget*> others) {
-    static const bool factoryInstalled = [] {
+void InstallAccessibleRoles() {
+    static const bool installed = [] {
         QAccessible::installFactory(RoleFactory);
         return true;
     }();
-    (void)factoryInstalled;
+    (void)installed;
+}
 
-    auto* focusMark = new TFocusMark(&mainWindow);
-    for (QWidget* window : others) {
+void MakeAccessible(QWidget& mainWindow, std::initializer_list<QWidget*> dialogs, QWidget& alert) {
+    auto* focusMark = new TFocusMark(&mainWindow, &alert);
+    std::vector<QWidget*> windows(dialogs);
+    windows.push_back(&alert);
+    for (QWidget* window : windows) {
         window->installEventFilter(focusMark);
         auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
         QObject::connect(escape, &QShortcut::activated, window, [window] { window->close(); });
