@@ -26,7 +26,8 @@ TLabel* RedLine(const QString& text, int left, int top, int width, int height, c
 }
 }  // namespace
 
-TForm5::TForm5(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+// A dialog, so that it stays over the main window until its OK.
+TForm5::TForm5(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     SetUpDialog(this, "Поздравления", {269, 214}, {322, 180});
 
     Label1 =

@@ -3,18 +3,18 @@
 
 #include "ScreenFit.h"
 
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 
 namespace ui {
 
 namespace {
 
-// The window manager frames a window a moment after it is shown, and that moves it; the moves
-// in this time after a showing are its, later ones the player's, which are left alone.
-constexpr qint64 FramingTime = 2000;  // ms
+// The window manager puts its frame round a window a moment after the window is shown, and in
+// between reports places that are neither the old nor the new; the frame is judged once it is on.
+constexpr int FramingTime = 300;  // ms
 
 class TScreenFit : public QObject {
 public:
@@ -25,11 +25,10 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Show) {
-            Shown.start();
-            Fit();
-        } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
-                   Shown.isValid() && Shown.elapsed() < FramingTime) {
-            Fit();
+            Fit();  // by what is known now: the frame of an earlier showing, or none yet
+            QTimer::singleShot(FramingTime, this, [this] {
+                if (Window->isVisible()) Fit();
+            });
         }
         return false;
     }
@@ -44,7 +43,6 @@ private:
     }
 
     QWidget* Window;
-    QElapsedTimer Shown;
 };
 
 }  // namespace
