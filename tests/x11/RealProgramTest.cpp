@@ -425,6 +425,15 @@ protected:
         std::this_thread::sleep_for(150ms);
     }
 
+    // Whether a window's frame lies where the window put it on the screen.
+    bool At(Window client, int left, int top) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(Connection, Frame(client), &a)) return false;
+        if (a.x != left || a.y != top)
+            std::fprintf(stderr, "at %d, %d instead of %d, %d\n", a.x, a.y, left, top);
+        return a.x == left && a.y == top;
+    }
+
     // The game started, its table drawn and the keys on its main window.
     void StartGame() {
         Game = Spawn(BILLIARDS_PROGRAM, {}, BILLIARDS_PICTURES_DIR, DisplayName);
@@ -469,6 +478,7 @@ TEST_F(WindowManagerTest, TheOtherWindowsAreTheMainWindowsAndTheWinnerStaysInFro
     const Window parameters = WaitForClient("Параметры игры");
     ASSERT_NE(parameters, 0u);
     EXPECT_EQ(TransientFor(parameters), Main);
+    EXPECT_TRUE(At(parameters, 407, 292));  // owned, it keeps its own place
     ASSERT_TRUE(WaitFor([&] { return Focused(parameters); }, 5s));
     WithControl(XK_a);
     Type({XK_minus, XK_1, XK_Tab, XK_space});
@@ -491,6 +501,7 @@ TEST_F(WindowManagerTest, TheOtherWindowsAreTheMainWindowsAndTheWinnerStaysInFro
     const Window winner = WaitForClient("Поздравления");
     ASSERT_NE(winner, 0u);
     EXPECT_EQ(TransientFor(winner), Main);
+    EXPECT_TRUE(At(winner, 322, 180));
     EXPECT_TRUE(StackedAbove(winner, Main));
 
     // A click on the table raises the main window, and the winner window stays above it.
@@ -505,6 +516,7 @@ TEST_F(WindowManagerTest, TheOtherWindowsAreTheMainWindowsAndTheWinnerStaysInFro
     const Window players = WaitForClient("Настройки игроков");
     ASSERT_NE(players, 0u);
     EXPECT_EQ(TransientFor(players), Main);
+    EXPECT_TRUE(At(players, 275, 155));
     ASSERT_TRUE(WaitFor([&] { return Focused(players); }, 5s));
     Type({XK_Escape});
     EXPECT_TRUE(WaitFor([&] { return Client("Настройки игроков") == 0; }, 5s));
@@ -514,6 +526,7 @@ TEST_F(WindowManagerTest, TheOtherWindowsAreTheMainWindowsAndTheWinnerStaysInFro
     const Window about = WaitForClient("О программе");
     ASSERT_NE(about, 0u);
     EXPECT_EQ(TransientFor(about), Main);
+    EXPECT_TRUE(At(about, 86, 124));
     ASSERT_TRUE(WaitFor([&] { return Focused(about); }, 5s));
     Type({XK_Escape});
     EXPECT_TRUE(WaitFor([&] { return Client("О программе") == 0; }, 5s));
