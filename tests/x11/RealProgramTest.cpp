@@ -511,25 +511,27 @@ TEST_F(WindowManagerTest, TheOtherWindowsAreTheMainWindowsAndTheWinnerStaysInFro
     EXPECT_TRUE(StackedAbove(winner, Main));
     TScreenshot(Connection, 0, 0, 1280, 800).Save("real-program-winner-after-click.ppm");
 
-    // The player settings and the About window, from the menu; Escape closes each.
-    Type({XK_Alt_L, XK_Down, XK_Down, XK_Return});
-    const Window players = WaitForClient("Настройки игроков");
-    ASSERT_NE(players, 0u);
-    EXPECT_EQ(TransientFor(players), Main);
-    EXPECT_TRUE(At(players, 275, 155));
-    ASSERT_TRUE(WaitFor([&] { return Focused(players); }, 5s));
-    Type({XK_Escape});
-    EXPECT_TRUE(WaitFor([&] { return Client("Настройки игроков") == 0; }, 5s));
-
-    ASSERT_TRUE(WaitFor([&] { return Focused(Main); }, 5s));
-    Type({XK_Alt_L, XK_Right, XK_Return});
-    const Window about = WaitForClient("О программе");
-    ASSERT_NE(about, 0u);
-    EXPECT_EQ(TransientFor(about), Main);
-    EXPECT_TRUE(At(about, 86, 124));
-    ASSERT_TRUE(WaitFor([&] { return Focused(about); }, 5s));
-    Type({XK_Escape});
-    EXPECT_TRUE(WaitFor([&] { return Client("О программе") == 0; }, 5s));
+    // The player settings and the About window, from the menu by keys: each owned, in its
+    // place, with the keys; Escape closes each.
+    struct TOwned {
+        std::initializer_list<KeySym> keys;
+        const char* title;
+        int left, top;
+    };
+    for (const TOwned& w : {TOwned{{XK_Alt_L, XK_Down, XK_Down, XK_Return}, "Настройки игроков",
+                                   275, 155},
+                            TOwned{{XK_Alt_L, XK_Right, XK_Return}, "О программе", 86, 124}}) {
+        SCOPED_TRACE(w.title);
+        ASSERT_TRUE(WaitFor([&] { return Focused(Main); }, 5s));
+        Type(w.keys);
+        const Window owned = WaitForClient(w.title);
+        ASSERT_NE(owned, 0u);
+        EXPECT_EQ(TransientFor(owned), Main);
+        EXPECT_TRUE(At(owned, w.left, w.top));
+        ASSERT_TRUE(WaitFor([&] { return Focused(owned); }, 5s));
+        Type({XK_Escape});
+        EXPECT_TRUE(WaitFor([&] { return Client(w.title) == 0; }, 5s));
+    }
 
     // Through all that the winner window stayed, above the table, until its OK.
     EXPECT_NE(Client("Поздравления"), 0u);
