@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QAccessibleValueChangeEvent>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -110,7 +112,7 @@ protected:
             for (int i = 3; i <= 11; ++i) S().Ball(i).SetPos(1000 + 30 * i, 1000);
         QTest::mousePress(static_cast<QWidget*>(Table()->object()), Qt::LeftButton, {},
                           QPoint(80, 80));
-        F().Force->setValue(10);
+        static_cast<QAbstractSlider*>(SliderWidget())->setValue(10);
         Seen.clear();
     }
     void Strike() {
@@ -266,10 +268,10 @@ TEST_F(AccessibilityTest, DialogsShowTheirFocusAtOnceAndEscapeClosesThemApplying
         std::function<void()> open;
     };
     const std::vector<TCase> cases = {
-        {"parameters", ui::Form2, [this] { F().N2Click(); }},
-        {"players", ui::Form3, [this] { F().N3Click(); }},
-        {"about", ui::Form4, [this] { F().N6Click(); }},
-        {"winner", ui::Form5, [this] { F().ShowWinner("Anna", true); }},
+        {"parameters", ui::Form2, [] { ui::ShowWindow(ui::Form2); }},
+        {"players", ui::Form3, [] { ui::ShowWindow(ui::Form3); }},
+        {"about", ui::Form4, [] { ui::ShowWindow(ui::Form4); }},
+        {"winner", ui::Form5, [] { ui::ShowWindow(ui::Form5); }},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -359,11 +361,11 @@ TEST(ScreenFitTest, AWindowIsMovedJustEnoughToBeInside) {
 
 TEST_F(AccessibilityTest, ADialogOffTheScreenIsMovedInsideAndOneInsideStays) {
     const QRect available = ui::Form3->screen()->availableGeometry();
-    F().N3Click();
+    ui::ShowWindow(ui::Form3);
     EXPECT_EQ(ui::Form3->frameGeometry().topLeft(), QPoint(275, 155));  // inside: not moved
     ui::Form3->hide();
     ui::Form3->move(available.right() - 100, available.bottom() - 50);
-    F().N3Click();
+    ui::ShowWindow(ui::Form3);
     EXPECT_TRUE(available.contains(ui::Form3->frameGeometry()));
     EXPECT_EQ(ui::Form3->frameGeometry().right(), available.right());
     EXPECT_EQ(ui::Form3->frameGeometry().bottom(), available.bottom());
