@@ -511,6 +511,12 @@ TEST_F(WindowManagerTest, TheOtherWindowsAreTheMainWindowsAndTheWinnerStaysInFro
     EXPECT_TRUE(StackedAbove(winner, Main));
     TScreenshot(Connection, 0, 0, 1280, 800).Save("real-program-winner-after-click.ppm");
 
+    // A new game from the menu ("Заново", the third item): the winner window stays above.
+    Type({XK_Alt_L, XK_Down, XK_Down, XK_Down, XK_Return});
+    ASSERT_TRUE(WaitFor([&] { return !Green(Table().At(500, 260)); }, 5s));  // ball 2 is back
+    EXPECT_NE(Client("Поздравления"), 0u);
+    EXPECT_TRUE(StackedAbove(winner, Main));
+
     // The player settings and the About window, from the menu by keys: each owned, in its
     // place, with the keys; Escape closes each.
     struct TOwned {
