@@ -31,9 +31,8 @@ QAccessibleInterface* RoleFactory(const QString& key, QObject* object) {
     return nullptr;
 }
 
-// Shows the focused control's mark from the moment the window opens, as after a Tab, so a
-// keyboard player sees where the keys go.
-// The alert is announced as such when it shows.
+// Shows the focused control's mark from the moment a window opens, as after a Tab, so a
+// keyboard player sees where the keys go; and announces the alert as such when it shows.
 class TFocusMark : public QObject {
 public:
     TFocusMark(QObject* parent, QWidget* alert) : QObject(parent), Alert(alert) {}

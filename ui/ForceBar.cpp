@@ -3,12 +3,11 @@
 
 #include "ForceBar.h"
 
-#include <algorithm>
-
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionSlider>
+#include <algorithm>
 
 #include "game/Game.h"
 

@@ -49,8 +49,8 @@ private:
 
 QPoint FitInside(const QRect& frame, const QRect& available) {
     const auto along = [](int start, int length, int areaStart, int areaLength) {
-        const int end = std::min(start, areaStart + areaLength - length);
-        return std::max(end, areaStart);
+        const int back = std::min(start, areaStart + areaLength - length);
+        return std::max(back, areaStart);
     };
     return {along(frame.left(), frame.width(), available.left(), available.width()),
             along(frame.top(), frame.height(), available.top(), available.height())};
