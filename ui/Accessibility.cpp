@@ -13,11 +13,11 @@
 #include <QShortcut>
 #include <vector>
 
+#include "Texts.h"
+
 namespace ui {
 
 namespace {
-
-const char* const TableName = "Бильярдный стол";
 
 // The roles Qt cannot guess: the pictures are graphics, not fillers; the dialogs are dialogs
 // and the winner window an alert, though each is a plain window.
@@ -70,7 +70,7 @@ void ReleaseMenuBarItem(QMenuBar* bar) {
 
 QString Score(const game::TGameState& state, const QString& name1, const QString& name2) {
     // One pass over the pattern, so a "%1" in a name stays as typed.
-    return QString("Счёт: %1 — %2, %3 — %4.")
+    return QString(texts::ScoreOf)
         .arg(name1, QString::number(state.Score[0]), name2, QString::number(state.Score[1]));
 }
 
@@ -118,16 +118,16 @@ QString TableDescription(const game::TGameState& state, const QString& name1,
     QString situation;
     switch (state.Phase) {
         case game::phAiming:
-            situation = QString("Ход игрока %1.").arg(current);
+            situation = QString(texts::TurnOf).arg(current);
             break;
         case game::phRolling:
-            situation = QString("Шары катятся, бил игрок %1.").arg(current);
+            situation = QString(texts::RollingAfter).arg(current);
             break;
         case game::phGameOver:
             if (state.Score[0] == state.Score[1])
-                situation = "Игра окончена: ничья.";
+                situation = texts::GameDrawn;
             else
-                situation = QString("Игра окончена: победил игрок %1.")
+                situation = QString(texts::GameWonBy)
                                 .arg(state.Score[0] > state.Score[1] ? name1 : name2);
             break;
     }
@@ -135,12 +135,12 @@ QString TableDescription(const game::TGameState& state, const QString& name1,
 }
 
 QString StripName(const QString& name, int count) {
-    return QString("Забито игроком %1: %2").arg(name, QString::number(count));
+    return QString(texts::PottedBy).arg(name, QString::number(count));
 }
 
 void DescribeGame(const TGameWidgets& widgets, const game::TGameState& state, const QString& name1,
                   const QString& name2) {
-    SetName(widgets.Table, TableName);
+    SetName(widgets.Table, texts::TableName);
     SetDescription(widgets.Table, TableDescription(state, name1, name2));
     SetName(widgets.Strip1, StripName(name1, state.Score[0]));
     SetName(widgets.Strip2, StripName(name2, state.Score[1]));

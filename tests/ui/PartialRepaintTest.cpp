@@ -14,6 +14,7 @@
 namespace {
 
 using testing_support::Area;
+using testing_support::Control;
 using testing_support::TMainWindowTest;
 
 // Adds up the area of every repaint a control gets, in table pixels.
@@ -44,9 +45,10 @@ protected:
         QPaintDevice* buffer = F().backingStore()->paintDevice();
         if (buffer->devType() != QInternal::Image) return {};
         const double ratio = F().devicePixelRatioF();
-        const QPoint at = F().table->mapTo(&F(), QPoint(0, 0));
+        const QPoint at = Control<view::TImageView>(&F(), "table")->mapTo(&F(), QPoint(0, 0));
         const QRect table(qRound(at.x() * ratio), qRound(at.y() * ratio),
-                          qRound(F().table->width() * ratio), qRound(F().table->height() * ratio));
+                          qRound(Control<view::TImageView>(&F(), "table")->width() * ratio),
+                          qRound(Control<view::TImageView>(&F(), "table")->height() * ratio));
         return static_cast<QImage*>(buffer)->copy(table).convertToFormat(QImage::Format_RGB32);
     }
 };
@@ -56,21 +58,24 @@ TEST_F(PartialRepaintTest, AShotRepaintsWhatMovedAndLeavesTheWholeFrameOnTheWind
     const double ratio = F().devicePixelRatioF();
     EXPECT_EQ(OnTheWindow(), testing_support::FreshFrame(F().Game, ratio));
 
-    F().Force->setValue(25);
+    Control<ui::TForceBar>(&F(), "Force")->setValue(25);
     TRepaintCounter counter;
-    F().table->installEventFilter(&counter);
-    QSignalSpy ticks(F().Timer1, &QTimer::timeout);
+    Control<view::TImageView>(&F(), "table")->installEventFilter(&counter);
+    QSignalSpy ticks(Control<QTimer>(&F(), "Timer1"), &QTimer::timeout);
     QTest::keyClick(&F(), Qt::Key_Space);
     ASSERT_TRUE(WaitForEndOfShot());
     QTest::qWait(50);
-    F().table->removeEventFilter(&counter);
+    Control<view::TImageView>(&F(), "table")->removeEventFilter(&counter);
 
     const std::int64_t whole = std::int64_t{800} * 520;
     ASSERT_GT(ticks.count(), 50);
     EXPECT_GT(counter.Repaints, ticks.count() / 2);  // the balls were seen rolling
     EXPECT_LT(counter.Painted, whole * ticks.count() / 10);
     EXPECT_EQ(OnTheWindow(), testing_support::FreshFrame(F().Game, ratio));
-    EXPECT_EQ(OnTheWindow(), F().table->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(OnTheWindow(), Control<view::TImageView>(&F(), "table")
+                                 ->grab()
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32));
     if (ratio == 1) {
         EXPECT_EQ(OnTheWindow(), testing_support::PlainFrame(F().Game));
     }
@@ -79,10 +84,10 @@ TEST_F(PartialRepaintTest, AShotRepaintsWhatMovedAndLeavesTheWholeFrameOnTheWind
 TEST_F(PartialRepaintTest, ANewGameRepaintsTheWholeTable) {
     StartAndShow();
     TRepaintCounter counter;
-    F().table->installEventFilter(&counter);
-    F().N4->trigger();
+    Control<view::TImageView>(&F(), "table")->installEventFilter(&counter);
+    Control<QAction>(&F(), "N4")->trigger();
     QTest::qWait(50);
-    F().table->removeEventFilter(&counter);
+    Control<view::TImageView>(&F(), "table")->removeEventFilter(&counter);
     EXPECT_EQ(counter.Painted, std::int64_t{800} * 520);
 }
 
