@@ -9,7 +9,7 @@
 #include <QStyleOptionSlider>
 #include <algorithm>
 
-#include "game/Game.h"
+#include "game/Keys.h"
 
 namespace ui {
 
