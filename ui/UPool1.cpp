@@ -221,7 +221,7 @@ void TForm1::N4Click() {
 }
 
 void TForm1::Announce() {
-    DescribeGame({table, base1, base2}, Game.State, P1->text(), P2->text());
+    DescribeGame({table, base1, base2}, Game.GameState(), P1->text(), P2->text());
 }
 
 void TForm1::RepaintAll() {
