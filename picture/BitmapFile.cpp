@@ -17,7 +17,6 @@
 #include <new>
 #include <stdexcept>
 
-#include "game/Ports.h"
 #include "picture/BitmapRefusal.h"
 #include "picture/LittleEndian.h"
 #include "picture/RleDecoder.h"
@@ -279,7 +278,7 @@ std::string AbsolutePath(const std::string& fileName) {
 }
 
 [[noreturn]] void CannotOpen(const std::string& fileName, int error) {
-    throw game::TPictureError("Cannot open file \"" + AbsolutePath(fileName) + "\". " +
+    throw TBitmapError("Cannot open file \"" + AbsolutePath(fileName) + "\". " +
                               std::strerror(error));
 }
 

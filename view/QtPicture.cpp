@@ -60,7 +60,11 @@ void TQtPicture::LoadFromFile(const std::string& fileName) {
     Decoded.reset();
     Image = QImage();
     FileName = fileName;
-    Decoded = Store.Load(fileName, Transparent);
+    try {
+        Decoded = Store.Load(fileName, Transparent);
+    } catch (const picture::TBitmapError& error) {
+        throw game::TPictureError(error.what());
+    }
     Build();
 }
 

@@ -5,6 +5,20 @@
 # window manager (which hands the keys from window to window), a session bus and the
 # accessibility bus on it, and Qt's accessibility switched on.
 set -eu
+launcher=/usr/libexec/at-spi-bus-launcher
+[ -x "$launcher" ] || launcher=/usr/lib/at-spi2-core/at-spi-bus-launcher
+# Where a piece is missing (a build chroot) the tests are skipped, with the reason, unless the
+# test command requires them.
+for program in Xvfb openbox dbus-run-session "$launcher"; do
+    if ! command -v "$program" >/dev/null 2>&1; then
+        if [ "${BILLIARDS_REQUIRE_DISPLAY_TESTS:-}" = 1 ]; then
+            echo "$program is not installed, and BILLIARDS_REQUIRE_DISPLAY_TESTS=1 requires this test" >&2
+            exit 1
+        fi
+        echo "$program is not installed: skipped (BILLIARDS_REQUIRE_DISPLAY_TESTS=1 makes this a failure)" >&2
+        exit 77
+    fi
+done
 folder=$(mktemp -d)
 manager=""
 trap 'kill $manager $server 2>/dev/null || true; rm -rf "$folder"' EXIT
@@ -26,8 +40,6 @@ export DISPLAY
 openbox --sm-disable --config-file /dev/null >"$folder/openbox.log" 2>&1 &
 manager=$!
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-launcher=/usr/libexec/at-spi-bus-launcher
-[ -x "$launcher" ] || launcher=/usr/lib/at-spi2-core/at-spi-bus-launcher
 dbus-run-session -- sh -c '
     "$0" --launch-immediately 2>/dev/null &
     bus=$!

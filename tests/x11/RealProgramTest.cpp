@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "DisplayServer.h"
+
 // Last: Xlib's macros would clash with the test framework's names.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -153,6 +155,10 @@ void PressKey(Display* display, KeySym key) {
 class RealProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        if (!display_tests::OnPath("Xvfb")) {
+            if (display_tests::Required()) FAIL() << display_tests::Missing("Xvfb");
+            GTEST_SKIP() << display_tests::Missing("Xvfb");
+        }
         // Xvfb picks a free display and writes its number down the pipe, so tests that run at
         // once never share a server.
         int pipeFds[2];
@@ -310,13 +316,17 @@ class WindowManagerTest : public RealProgramTest {
 protected:
     void SetUp() override {
         RealProgramTest::SetUp();
-        if (HasFatalFailure()) return;
+        if (HasFatalFailure() || IsSkipped()) return;
+        if (!display_tests::OnPath("openbox")) {
+            if (display_tests::Required()) FAIL() << display_tests::Missing("openbox");
+            GTEST_SKIP() << display_tests::Missing("openbox");
+        }
         Manager = Spawn("openbox", {"--sm-disable", "--config-file", "/dev/null"}, "", DisplayName);
         ASSERT_GT(Manager, 0);
         const Atom check = XInternAtom(Connection, "_NET_SUPPORTING_WM_CHECK", False);
         ASSERT_TRUE(WaitFor([&] { return Property(DefaultRootWindow(Connection), check) != 0; },
                             10s))
-            << "openbox did not start (is it installed?)";
+            << "openbox did not start";
     }
     void TearDown() override {
         Stop(Game);
