@@ -48,6 +48,22 @@ for option in --version -v; do
     fi
 done
 
+# Asked for but not written (a full disk, a closed output): a word on standard error, status 1.
+for option in --help --version; do
+    name="$option > /dev/full"
+    env -i PATH="$PATH" "$program" "$option" >/dev/full 2>"$scratch/err"
+    status=$?
+    [ "$status" -eq 1 ] || fail "exit status $status, not 1"
+    grep -q '^billiards: cannot write the .* to standard output: No space left' "$scratch/err" ||
+        fail "stderr: $(cat "$scratch/err")"
+    name="$option with standard output closed"
+    env -i PATH="$PATH" "$program" "$option" >&- 2>"$scratch/err"
+    status=$?
+    [ "$status" -eq 1 ] || fail "exit status $status, not 1"
+    grep -q '^billiards: cannot write the .* to standard output' "$scratch/err" ||
+        fail "stderr: $(cat "$scratch/err")"
+done
+
 # Not understood: the usage on standard error, status 2, nothing on standard output.
 for arguments in --bogus extra "--version extra" "-platform xcb"; do
     # shellcheck disable=SC2086 # each case is split into its words
