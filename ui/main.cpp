@@ -4,12 +4,13 @@
 #include "CommandLine.h"
 #include "Fonts.h"
 #include "Program.h"
+#include "ScreenScale.h"
 #include "WindowSystem.h"
 
 int main(int argc, char** argv) {
     if (const auto status = ui::ReadCommandLine(argc, argv)) return *status;
-    const auto application = ui::OpenWindowSystem(argc, argv);
-    if (!application) return 1;
+    auto application = ui::OpenWindowSystem(argc, argv);
+    if (!application || !ui::FitScreenScale(application, argc, argv)) return 1;
     ui::MapFonts();
 
     const ui::TProgram program;

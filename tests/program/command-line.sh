@@ -88,6 +88,18 @@ run "Wayland session, no compositor, no X" 1 "XDG_SESSION_TYPE=wayland WAYLAND_D
     check_one_line wayland-none
 run "no such Qt platform" 1 QT_QPA_PLATFORM=nosuch && check_one_line nosuch
 
+# A scale factor that cannot show the window: one line naming it, status 1, not a hang.
+for factor in 0 -1 nan inf 1e9; do
+    run "QT_SCALE_FACTOR=$factor" 1 "QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$factor" &&
+        check_one_line "QT_SCALE_FACTOR=\"$factor\""
+done
+# One below one is shown at one to one: the game runs.
+name="QT_SCALE_FACTOR=0.5"
+env -i PATH="$PATH" XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=offscreen \
+    QT_SCALE_FACTOR=0.5 timeout 2 "$program" >"$scratch/out" 2>"$scratch/err"
+status=$?
+[ "$status" -eq 124 ] || fail "exit status $status, not running; stderr: $(cat "$scratch/err")"
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed" >&2
     exit 1
