@@ -30,8 +30,11 @@ TBitmap DecodeBitmap(std::span<const std::uint8_t> bytes, std::int64_t maxPixels
 // device, a pipe or a file swapped in meanwhile is refused at once. Throws
 // game::TPictureError: "Cannot open file "<absolute path>". <reason>" when the file cannot be
 // opened or read (a directory too), "Bitmap image is not valid" for anything but a regular
-// file, for a file beyond MaxBitmapFileSize and when the memory for it cannot be had.
-std::vector<std::uint8_t> ReadPictureFile(const std::string& fileName);
+// file, for a file beyond MaxBitmapFileSize and when the memory for it cannot be had; and,
+// from its headers before the rest is read, for a file that is no bitmap of at most
+// `maxPixels` pixels.
+std::vector<std::uint8_t> ReadPictureFile(const std::string& fileName,
+                                          std::int64_t maxPixels = MaxBitmapPixels);
 
 // Reads and decodes a bitmap file, with the errors of the two above.
 TBitmap ReadBitmapFile(const std::string& fileName, std::int64_t maxPixels = MaxBitmapPixels);

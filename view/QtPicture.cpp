@@ -3,6 +3,8 @@
 
 #include "QtPicture.h"
 
+#include "ImageCanvas.h"
+
 namespace view {
 
 namespace {
@@ -36,6 +38,7 @@ void TQtPicture::LoadFromFile(const std::string& fileName) {
     Decoded.reset();
     Image = QImage();
     FileName = fileName;
+    TImageCanvas::LetGoOfPictures();
     Decoded = Store.Load(fileName, Transparent);
     Build();
 }
