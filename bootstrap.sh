@@ -32,6 +32,9 @@ install_missing() {  # the packages
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends $missing
 }
 
+# DejaVu, the one family every system has, for the test of the windows in a fallback face.
+TEST_PACKAGES="$TEST_PACKAGES fonts-dejavu-core"
+
 jobs=$(nproc 2>/dev/null || echo 2)
 
 build() {  # build directory, then extra CMake options

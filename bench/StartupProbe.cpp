@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QSlider>
 #include <QTimer>
 #include <cstdio>
 
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
     ui::Form1->show();
     // The first frame is on the window once the table control has shown it and painted itself.
     QApplication::processEvents();
-    ui::Form1->table->grab();
+    ui::Form1->findChild<QWidget*>("table")->grab();
     const double firstFrame = clock.nsecsElapsed() / 1e6;
     if (argc > 1 && QByteArray(argv[1]) == "--first-frame") {
         std::printf("first frame after %.1f ms\n", firstFrame);
@@ -34,9 +35,9 @@ int main(int argc, char** argv) {
     if (argc > 1 && QByteArray(argv[1]) == "--new-games") {
         // What a new game costs on top of the last one's pictures.
         for (int game = 0; game < 3; ++game) {
-            ui::Form1->N4->trigger();
+            ui::Form1->findChild<QAction*>("N4")->trigger();
             QApplication::processEvents();
-            ui::Form1->table->grab();
+            ui::Form1->findChild<QWidget*>("table")->grab();
         }
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
@@ -45,12 +46,13 @@ int main(int argc, char** argv) {
     }
 
     // Play a break to its end, so the memory figure is that of a game in play.
-    ui::Form1->Force->setValue(25);
+    ui::Form1->findChild<QSlider*>("Force")->setValue(25);
     ui::Form1->Game.FormKeyDown(game::VK_SPACE);
     QTimer::singleShot(10000, &application, &QApplication::quit);
+    const auto* shot = ui::Form1->findChild<QTimer*>("Timer1");
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!ui::Form1->Timer1->isActive()) application.quit();
+        if (!shot->isActive()) application.quit();
     });
     poll.start(50);
     application.exec();

@@ -86,9 +86,10 @@ public:
     // The caption of Msg_F.
     virtual void SetForceText(const std::string& text) = 0;
 
-    // Fills the winner window (headings: "Победил игрок" and "Поздравляю !!!" shown)
-    // and shows it without waiting.
-    virtual void ShowWinner(const std::string& text, bool headings) = 0;
+    // Announce the end of a game in the winner window, shown without waiting: the winner by
+    // name, or a draw.
+    virtual void ShowWinner(const std::string& name) = 0;
+    virtual void ShowDraw() = 0;
 
     // Closes the main window, which ends the program.
     virtual void Close() = 0;

@@ -60,11 +60,11 @@ void TGame::EndShot() {
     if (!objectBallLeft) {
         State.Phase = phGameOver;
         if (State.Score[0] > State.Score[1])
-            Window.ShowWinner(Window.PlayerName(0), true);
+            Window.ShowWinner(Window.PlayerName(0));
         else if (State.Score[1] > State.Score[0])
-            Window.ShowWinner(Window.PlayerName(1), true);
+            Window.ShowWinner(Window.PlayerName(1));
         else
-            Window.ShowWinner(" Ничья !!", false);
+            Window.ShowDraw();
     }
 
     CueReset();

@@ -170,13 +170,11 @@ if (cd "$build" && cpack -B "$scratch/package" >/dev/null); then
         dpkg-deb -x "$deb" "$scratch/deb" || fail "dpkg-deb -x $deb"
         check_files "$scratch/deb/usr" /usr
         depends=$(dpkg-deb -f "$deb" Depends)
-        for library in libqt6core6 libqt6gui6 libqt6widgets6; do
-            echo "$depends" | grep -q "$library" || fail "$deb: Depends lacks $library: $depends"
+        for package in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2 fonts-comfortaa; do
+            echo "$depends" | grep -q "$package" || fail "$deb: Depends lacks $package: $depends"
         done
         recommends=$(dpkg-deb -f "$deb" Recommends)
-        for package in qt6-wayland fonts-liberation2 fonts-comfortaa; do
-            echo "$recommends" | grep -q "$package" || fail "$deb: Recommends lacks $package"
-        done
+        echo "$recommends" | grep -q qt6-wayland || fail "$deb: Recommends lacks qt6-wayland"
     fi
     if [ -f "$deb" ] && [ "$package_build" = yes ]; then
         program=$scratch/deb/usr/libexec/billiards/billiards

@@ -7,7 +7,9 @@
 
 #include "DialogWindow.h"
 #include "ErrorBox.h"
+#include "FitToText.h"
 #include "Fonts.h"
+#include "Texts.h"
 
 namespace ui {
 
@@ -19,26 +21,29 @@ const QColor Yellow(255, 255, 0);
 
 // A red line of the window, its text drawn from the top as the window was laid out.
 template <typename TLabel = TStaticLabel>
-TLabel* RedLine(const QString& text, int left, int top, int width, int height, const QFont& font,
-                QWidget* parent) {
+TLabel* RedLine(const char* name, const QString& text, int left, int top, int width, int height,
+                const QFont& font, QWidget* parent) {
     auto* label = new TLabel(text, QRect(left, top, width, height), font, parent);
+    label->setObjectName(name);
     label->SetTextColor(Red);
     return label;
 }
 }  // namespace
 
 TForm5::TForm5(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
-    SetUpDialog(this, "Поздравления", {269, 214}, {322, 180});
+    SetUpDialog(this, texts::WinnerTitle, {269, 214}, {322, 180});
 
-    Label1 =
-        RedLine("Победил игрок", 24, 24, 233, 41, MakeFont(TimesNewRoman, 35, fsUnderline), this);
-    Label3 = RedLine<TNameLabel>(
-        "", 24, 72, 217, 33, MakeFont(TimesNewRoman, 21, fsBold | fsItalic | fsUnderline), this);
+    Label1 = RedLine("Label1", texts::WinnerHeading, 24, 24, 233, 41,
+                     MakeFont(TimesNewRoman, 35, fsUnderline), this);
+    Label3 =
+        RedLine<TNameLabel>("Label3", "", 24, 72, 217, 33,
+                            MakeFont(TimesNewRoman, 21, fsBold | fsItalic | fsUnderline), this);
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label2 =
-        RedLine("Поздравляю !!!", 24, 112, 233, 49, MakeFont(TimesNewRoman, 35, fsItalic), this);
+    Label2 = RedLine("Label2", texts::Congratulation, 24, 112, 233, 49,
+                     MakeFont(TimesNewRoman, 35, fsItalic), this);
 
-    Button1 = new TButton("OK", this);
+    Button1 = new TButton(texts::Ok, this);
+    Button1->setObjectName("Button1");
     Button1->setGeometry(80, 176, 105, 25);
     Button1->setFont(MakeFont(TempusSans, 24, fsBold));
     // The palette is enough for most styles; the style sheet covers those that ignore it.
@@ -48,6 +53,21 @@ TForm5::TForm5(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     Button1->setStyleSheet("color: yellow;");
     connect(Button1, &QPushButton::clicked, this, [this] { Guard([this] { Button1Click(); }); });
     Button1->setFocus();
+    FitCaptions(this);
+}
+
+void TForm5::Announce(const QString& winner) {
+    Fill(winner, true);
+}
+
+void TForm5::AnnounceDraw() {
+    Fill(texts::Draw, false);
+}
+
+void TForm5::Fill(const QString& line, bool headings) {
+    Label3->SetName(line);
+    Label1->setVisible(headings);
+    Label2->setVisible(headings);
 }
 
 void TForm5::Button1Click() {

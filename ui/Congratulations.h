@@ -11,19 +11,26 @@
 
 namespace ui {
 
-// The winner window, borderless: the headings around the winner's name, or the name alone
-// for a draw. The main window fills it; OK hides it.
+// The winner window, borderless: the headings around the winner's name, or the draw alone.
+// It fills its labels from what it is told; OK hides it.
 class TForm5 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm5(QWidget* parent = nullptr);
 
-    TStaticLabel* Label1;
-    TNameLabel* Label3;
-    TStaticLabel* Label2;
-    TButton* Button1;
+    void Announce(const QString& winner);
+    void AnnounceDraw();
 
     void Button1Click();
+
+private:
+    void Fill(const QString& line, bool headings);
+
+    // Found by these names in tests, as the window names them.
+    TStaticLabel* Label1;  // the heading above the name
+    TNameLabel* Label3;    // the winner's name, or the draw
+    TStaticLabel* Label2;  // the congratulation below it
+    TButton* Button1;      // OK
 };
 
 extern TForm5* Form5;

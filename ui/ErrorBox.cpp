@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QMessageBox>
 
+#include "Texts.h"
+
 namespace ui {
 
 namespace {
@@ -45,7 +47,7 @@ QString Breakable(const QString& text, const QFontMetrics& metrics) {
 }
 
 void ShowErrorBox(const std::string& message) {
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8("Бильярд"), QString(), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Critical, texts::ProgramName, QString(), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);  // never read a name or a path as markup
     const auto* label = box.findChild<QLabel*>("qt_msgbox_label");

@@ -5,8 +5,10 @@
 
 #include "DialogWindow.h"
 #include "ErrorBox.h"
+#include "FitToText.h"
 #include "FloatText.h"
 #include "Fonts.h"
+#include "Texts.h"
 #include "UPool1.h"
 
 namespace ui {
@@ -14,35 +16,41 @@ namespace ui {
 TForm2* Form2 = nullptr;
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent, ClosableDialog) {
-    SetUpDialog(this, "Параметры игры", {343, 141}, {407, 292});
+    SetUpDialog(this, texts::ParametersTitle, {343, 141}, {407, 292});
 
-    Label1 =
-        new TStaticLabel("Сила трения", {16, 16, 109, 20}, MakeFont(SansSerif, 16, fsBold), this);
-    Label2 = new TStaticLabel("Коэффициент потери энергии при столкновении шаров",
-                              {16, 48, 262, 40}, MakeFont(SansSerif, 16, fsBold), this);
+    Label1 = new TStaticLabel(texts::FrictionLabel, {16, 16, 109, 20},
+                              MakeFont(SansSerif, 16, fsBold), this);
+    Label1->setObjectName("Label1");
+    Label2 = new TStaticLabel(texts::RestitutionLabel, {16, 48, 262, 40},
+                              MakeFont(SansSerif, 16, fsBold), this);
+    Label2->setObjectName("Label2");
     Label2->setWordWrap(true);
 
     // The start values as the player's locale writes them, so that they are taken unchanged.
     const QChar point = LocaleDecimalPoint();
     Edit1 = new QLineEdit(QString("0") + point + "08", this);
+    Edit1->setObjectName("Edit1");
     Edit1->setGeometry(296, 16, 41, 28);
     Edit1->setFont(MakeFont(SansSerif, 16));
 
     Edit2 = new QLineEdit(QString("0") + point + "8", this);
+    Edit2->setObjectName("Edit2");
     Edit2->setGeometry(296, 48, 41, 28);
     Edit2->setFont(MakeFont(SansSerif, 16));
 
-    Button1 = new TButton("Подтвердить", this);
+    Button1 = new TButton(texts::Confirm, this);
+    Button1->setObjectName("Button1");
     Button1->setGeometry(8, 112, 121, 25);
     connect(Button1, &QPushButton::clicked, this, [this] { Guard([this] { Button1Click(); }); });
 
     setTabOrder(Edit1, Button1);
     setTabOrder(Button1, Edit2);
     Edit1->setFocus();
+    FitCaptions(this);
 }
 
 void TForm2::Button1Click() {
-    Form1->Change_coef_f();
+    Form1->Change_coef_f(Edit1->text(), Edit2->text());
     hide();
 }
 

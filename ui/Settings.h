@@ -18,14 +18,16 @@ class TForm2 : public QWidget {
 public:
     explicit TForm2(QWidget* parent = nullptr);
 
-    TStaticLabel* Label1;
-    TStaticLabel* Label2;
-    QLineEdit* Edit1;
-    QLineEdit* Edit2;
-    TButton* Button1;
-
     // Hands both texts to the game; a refused text stops it with the dialog still open.
     void Button1Click();
+
+private:
+    // Found by these names in tests, as the window names them.
+    TStaticLabel* Label1;  // the friction's heading
+    TStaticLabel* Label2;  // the restitution's heading
+    QLineEdit* Edit1;      // the friction
+    QLineEdit* Edit2;      // the restitution
+    TButton* Button1;      // confirms
 };
 
 extern TForm2* Form2;

@@ -5,7 +5,9 @@
 
 #include "DialogWindow.h"
 #include "ErrorBox.h"
+#include "FitToText.h"
 #include "Fonts.h"
+#include "Texts.h"
 
 namespace ui {
 
@@ -13,8 +15,10 @@ TForm4* Form4 = nullptr;
 
 namespace {
 // A credit line as wide as its text, its top-left corner where it is placed.
-TStaticLabel* CreditLine(const QString& text, int left, int top, QWidget* parent) {
+TStaticLabel* CreditLine(const char* name, const QString& text, int left, int top,
+                         QWidget* parent) {
     auto* label = new TStaticLabel(text, parent);
+    label->setObjectName(name);
     label->move(left, top);
     label->adjustSize();
     return label;
@@ -22,20 +26,24 @@ TStaticLabel* CreditLine(const QString& text, int left, int top, QWidget* parent
 }  // namespace
 
 TForm4::TForm4(QWidget* parent) : QWidget(parent, ButtonlessDialog) {
-    SetUpDialog(this, "О программе", {272, 125}, {86, 124});
+    SetUpDialog(this, texts::AboutTitle, {272, 125}, {86, 124});
 
-    Label1 = new TStaticLabel("Бильярд", {48, 0, 193, 33}, MakeFont(TimesNewRoman, 24), this);
+    Label1 =
+        new TStaticLabel(texts::ProgramName, {48, 0, 193, 33}, MakeFont(TimesNewRoman, 24), this);
+    Label1->setObjectName("Label1");
     Label1->setAlignment(Qt::AlignCenter);
 
-    Label4 = CreditLine("Версия", 24, 40, this);
-    Label5 = CreditLine(BILLIARDS_VERSION, 240, 40, this);
-    Label2 = CreditLine("Игра для одного или двух игроков", 64, 56, this);
-    Label3 = CreditLine("2026", 64, 73, this);
+    Label4 = CreditLine("Label4", texts::VersionLabel, 24, 40, this);
+    Label5 = CreditLine("Label5", BILLIARDS_VERSION, 240, 40, this);
+    Label2 = CreditLine("Label2", texts::AboutLine, 64, 56, this);
+    Label3 = CreditLine("Label3", texts::AboutYear, 64, 73, this);
 
-    BitBtn1 = new TButton("OK", this);
+    BitBtn1 = new TButton(texts::Ok, this);
+    BitBtn1->setObjectName("BitBtn1");
     BitBtn1->setGeometry(104, 96, 65, 25);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { Guard([this] { BitBtn1Click(); }); });
     BitBtn1->setFocus();
+    FitCaptions(this);
 }
 
 void TForm4::BitBtn1Click() {

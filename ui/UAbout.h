@@ -17,17 +17,19 @@ class TForm4 : public QWidget {
 public:
     explicit TForm4(QWidget* parent = nullptr);
 
-    TStaticLabel* Label1;
-    TStaticLabel* Label4;
-    TStaticLabel* Label5;
-    TStaticLabel* Label2;
-    TStaticLabel* Label3;
-    TButton* BitBtn1;
-
     void BitBtn1Click();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Found by these names in tests, as the window names them.
+    TStaticLabel* Label1;  // the program's name
+    TStaticLabel* Label4;  // the version's heading
+    TStaticLabel* Label5;  // the version number
+    TStaticLabel* Label2;  // what the game is
+    TStaticLabel* Label3;  // the year
+    TButton* BitBtn1;      // closes the window
 };
 
 extern TForm4* Form4;

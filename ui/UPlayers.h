@@ -18,15 +18,17 @@ class TForm3 : public QWidget {
 public:
     explicit TForm3(QWidget* parent = nullptr);
 
-    TStaticLabel* Label1;
-    TStaticLabel* Label2;
-    QLineEdit* Edit1;
-    QLineEdit* Edit2;
-    QCheckBox* CompGame;
-    TButton* BitBtn1;
-
     // Hands the names and the opponent to the game, then hides the dialog.
     void BitBtn1Click();
+
+private:
+    // Found by these names in tests, as the window names them.
+    TStaticLabel* Label1;  // player 1's heading
+    TStaticLabel* Label2;  // player 2's heading
+    QLineEdit* Edit1;      // player 1's name
+    QLineEdit* Edit2;      // player 2's name
+    QCheckBox* CompGame;   // the computer plays player 2
+    TButton* BitBtn1;      // confirms
 };
 
 extern TForm3* Form3;

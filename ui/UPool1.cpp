@@ -14,9 +14,11 @@
 #include "AppIcon.h"
 #include "Congratulations.h"
 #include "ErrorBox.h"
+#include "FitToText.h"
 #include "FloatText.h"
 #include "Fonts.h"
 #include "Settings.h"
+#include "Texts.h"
 #include "UAbout.h"
 #include "UPlayers.h"
 #include "game/Geometry.h"
@@ -90,7 +92,7 @@ void ShowWindow(QWidget* window) {
 TForm1::TForm1() : QMainWindow(nullptr) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QString::fromUtf8("Бильярд"));
+    setWindowTitle(texts::ProgramName);
     setWindowIcon(MakeIcon());
     setFont(MakeFont(SansSerif, 11));
     BuildControls();
@@ -108,6 +110,7 @@ void TForm1::BuildControls() {
     const QColor windowText = view::ToQColor(game::clWindowText);
 
     table = new view::TImageView(game::TableWidth, game::TableHeight, client);
+    table->setObjectName("table");
     table->move(8, 8);
     connect(table, &view::TImageView::MouseDown, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
@@ -116,22 +119,28 @@ void TForm1::BuildControls() {
     connect(table, &view::TImageView::Clicked, this, [this] { tableClick(); });
 
     Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
     Timer1->setInterval(game::Timer1Interval);
     Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, [this] { Guard([this] { Timer1Timer(); }); });
 
     base1 = new view::TImageView(337, 30, client);
+    base1->setObjectName("base1");
     base1->move(144, 552);
     base2 = new view::TImageView(337, 30, client);
+    base2->setObjectName("base2");
     base2->move(144, 600);
 
     P1 = MakeLabel<TNameLabel>(client, "", {8, 552, 67, 24}, MakeFont(SansSerif, 19), red, false);
     P2 = MakeLabel<TNameLabel>(client, "", {8, 600, 67, 24}, MakeFont(SansSerif, 19), windowText,
                                false);
-    SetName(P1, "Player 1");
-    SetName(P2, "Player 2");
+    P1->setObjectName("P1");
+    P2->setObjectName("P2");
+    SetName(P1, texts::Player1Label);
+    SetName(P2, texts::Player2Label);
 
     Force = new TForceBar(client);
+    Force->setObjectName("Force");
     Force->setGeometry(832, 152, 41, 329);
     Force->setRange(2, 25);
     Force->setValue(2);
@@ -144,24 +153,35 @@ void TForm1::BuildControls() {
     connect(Force, &QSlider::valueChanged, this, [this] { Guard([this] { ForceChange(); }); });
     connect(Force, &TForceBar::KeyDown, this, [this](int key) { ForceKeyDown(key); });
 
-    Label6 = MakeLabel(client, QString::fromUtf8("Сила удара"), {824, 96, 60, 40},
+    Label6 = MakeLabel(client, texts::ForceHeading, {824, 96, 60, 40},
                        MakeFont(SansSerif, 16, fsBold | fsItalic), red, true);
+    Label6->setObjectName("Label6");
     Msg_F = MakeLabel(client, "", {832, 488, 41, 33}, MakeFont(SansSerif, 16, fsBold), red, false);
+    Msg_F->setObjectName("Msg_F");
 
     Timer2 = new QTimer(this);
+    Timer2->setObjectName("Timer2");
     Timer2->setInterval(game::Timer2Interval);
     connect(Timer2, &QTimer::timeout, this, [this] { Guard([this] { Timer2Timer(); }); });
+    FitCaptions(client);
 }
 
 void TForm1::BuildMenu() {
     MainMenu1 = new TMenuBar(this);
+    MainMenu1->setObjectName("MainMenu1");
     setMenuBar(MainMenu1);
-    N1 = MainMenu1->addMenu(QString::fromUtf8("Игра"));
-    N2 = N1->addAction(QString::fromUtf8("Параметры игры"), this, [this] { N2Click(); });
-    N3 = N1->addAction(QString::fromUtf8("Настройки игроков"), this, [this] { N3Click(); });
-    N4 = N1->addAction(QString::fromUtf8("Заново"), this, [this] { Guard([this] { N4Click(); }); });
-    N5 = N1->addAction(QString::fromUtf8("Выход"), this, [this] { N5Click(); });
-    N6 = MainMenu1->addAction(QString::fromUtf8("О программе"), this, [this] { N6Click(); });
+    N1 = MainMenu1->addMenu(texts::MenuGame);
+    N2 = N1->addAction(texts::MenuParameters, this, [this] { N2Click(); });
+    N3 = N1->addAction(texts::MenuPlayers, this, [this] { N3Click(); });
+    N4 = N1->addAction(texts::MenuRestart, this, [this] { Guard([this] { N4Click(); }); });
+    N5 = N1->addAction(texts::MenuExit, this, [this] { N5Click(); });
+    N6 = MainMenu1->addAction(texts::MenuAbout, this, [this] { N6Click(); });
+    N1->setObjectName("N1");
+    N2->setObjectName("N2");
+    N3->setObjectName("N3");
+    N4->setObjectName("N4");
+    N5->setObjectName("N5");
+    N6->setObjectName("N6");
 }
 
 void TForm1::FormCreate() {
@@ -213,15 +233,15 @@ void TForm1::FormClick() {
     Force->setEnabled(true);
 }
 
-void TForm1::Change_coef_f() {
+void TForm1::Change_coef_f(const QString& friction, const QString& restitution) {
     const QChar point = LocaleDecimalPoint();
-    Game.State.Friction = TextToFloat(Form2->Edit1->text(), point);
-    Game.State.Restitution = TextToFloat(Form2->Edit2->text(), point);
+    Game.State.Friction = TextToFloat(friction, point);
+    Game.State.Restitution = TextToFloat(restitution, point);
 }
 
-void TForm1::Change_names() {
-    SetName(P1, Form3->Edit1->text());
-    SetName(P2, Form3->Edit2->text());
+void TForm1::Change_names(const QString& name1, const QString& name2) {
+    SetName(P1, name1);
+    SetName(P2, name2);
 }
 
 void TForm1::ChangeGameT() {
@@ -275,10 +295,13 @@ void TForm1::SetForceText(const std::string& text) {
     Msg_F->setText(QString::fromStdString(text));
 }
 
-void TForm1::ShowWinner(const std::string& text, bool headings) {
-    Form5->Label3->SetName(QString::fromStdString(text));
-    Form5->Label1->setVisible(headings);
-    Form5->Label2->setVisible(headings);
+void TForm1::ShowWinner(const std::string& name) {
+    Form5->Announce(QString::fromStdString(name));
+    ShowWindow(Form5);
+}
+
+void TForm1::ShowDraw() {
+    Form5->AnnounceDraw();
     ShowWindow(Form5);
 }
 

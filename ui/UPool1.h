@@ -25,24 +25,6 @@ class TForm1 : public QMainWindow, public game::IMainWindow {
 public:
     TForm1();
 
-    view::TImageView* table;
-    QTimer* Timer1;
-    view::TImageView* base1;
-    view::TImageView* base2;
-    TNameLabel* P1;
-    TNameLabel* P2;
-    TForceBar* Force;
-    TStaticLabel* Label6;
-    TStaticLabel* Msg_F;
-    TMenuBar* MainMenu1;
-    QMenu* N1;
-    QAction* N2;
-    QAction* N3;
-    QAction* N4;
-    QAction* N5;
-    QAction* N6;
-    QTimer* Timer2;
-
     void FormCreate();
     void Timer1Timer();
     void FormKeyDown(int Key);
@@ -51,11 +33,11 @@ public:
     void FormClick();
     void tableMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     void ForceChange();
-    // Friction, then restitution, from the game parameters dialog; a text that is not a
+    // Friction, then restitution, as the game parameters dialog's texts; a text that is not a
     // number stops it there with the conversion error.
-    void Change_coef_f();
-    // The players' names from the player settings dialog.
-    void Change_names();
+    void Change_coef_f(const QString& friction, const QString& restitution);
+    // The players' names as the player settings dialog's texts.
+    void Change_names(const QString& name1, const QString& name2);
     void ChangeGameT();
     void ChangeGameC();
     void Start_State();
@@ -79,7 +61,8 @@ public:
     int ForcePosition() const override { return Force->value(); }
     void SetForceEnabled(bool enabled) override { Force->setEnabled(enabled); }
     void SetForceText(const std::string& text) override;
-    void ShowWinner(const std::string& text, bool headings) override;
+    void ShowWinner(const std::string& name) override;
+    void ShowDraw() override;
     void Close() override { close(); }
 
 protected:
@@ -89,6 +72,25 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Found by these names in tests, as the windows name them.
+    view::TImageView* table;
+    QTimer* Timer1;           // the simulation tick
+    view::TImageView* base1;  // player 1's scoreboard strip
+    view::TImageView* base2;  // player 2's scoreboard strip
+    TNameLabel* P1;           // player 1's name
+    TNameLabel* P2;           // player 2's name
+    TForceBar* Force;
+    TStaticLabel* Label6;  // the force's heading
+    TStaticLabel* Msg_F;   // the force as a number
+    TMenuBar* MainMenu1;
+    QMenu* N1;       // the game menu
+    QAction* N2;     // the game parameters
+    QAction* N3;     // the player settings
+    QAction* N4;     // a new game
+    QAction* N5;     // the end of the program
+    QAction* N6;     // the about window
+    QTimer* Timer2;  // the computer's steps
+
     void BuildControls();
     void BuildMenu();
     // A new game or a picture error shows the next frames whole, not only what changed.

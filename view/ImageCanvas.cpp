@@ -65,7 +65,7 @@ void TImageCanvas::Draw(int x, int y, const game::IPicture& picture) {
 void TImageCanvas::DrawAt(double x, double y, const game::IPicture& picture) {
     TCanvasOp op;
     op.Kind = TCanvasOp::TKind::Picture;
-    op.Picture = static_cast<const TQtPicture&>(picture).Variants();
+    op.Picture = QtPictureOf(picture).Variants();
     if (!op.Picture) return;  // an empty picture is placed as nothing
     op.X = x;
     op.Y = y;

@@ -3,6 +3,13 @@
 
 #include "QtPicture.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <typeinfo>
+
 #include "ImageCanvas.h"
 
 namespace view {
@@ -27,7 +34,24 @@ QImage Reformed(const TDecodedPicture& decoded, bool transparent) {
     return image;
 }
 
+// A type's name as the source writes it, for an error a developer reads.
+std::string TypeName(const std::type_info& type) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    return status == 0 && name ? name.get() : type.name();
+}
+
 }  // namespace
+
+const TQtPicture& QtPictureOf(const game::IPicture& picture) {
+    // The class is final, so its exact type is the only one that is a TQtPicture.
+    if (typeid(picture) != typeid(TQtPicture))
+        throw std::invalid_argument("A picture of kind " + TypeName(typeid(picture)) +
+                                    " cannot be drawn by the window, which takes only its own " +
+                                    TypeName(typeid(TQtPicture)));
+    return static_cast<const TQtPicture&>(picture);
+}
 
 void TQtPicture::SetTransparent(bool transparent) {
     Transparent = transparent;

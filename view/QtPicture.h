@@ -41,4 +41,8 @@ private:
     mutable std::shared_ptr<const TPictureVariants> Placed;  // of Image, made when first asked
 };
 
+// The picture as this window kind made it. A picture of another kind (the headless window's,
+// say) is refused with std::invalid_argument naming both kinds, rather than read as this one.
+const TQtPicture& QtPictureOf(const game::IPicture& picture);
+
 }  // namespace view

@@ -186,22 +186,21 @@ TEST_F(RulesTest, TheComputerTakesPlayer2sTurnsOnly) {
 TEST_F(RulesTest, TheGameEndsWhenNoObjectBallIsLeftOnTheTable) {
     struct Case {
         std::uint8_t score0, score1;
-        const char* text;
-        bool headings;
+        const char* name;  // "" for a draw
+        bool draw;
     };
     Window.Names = {"Anna", "Boris"};
     S().VsComputer = true;
     // 6:4, then a draw, then a win by player 2 after the draw.
-    for (const Case c :
-         {Case{6, 4, "Anna", true}, {5, 5, " Ничья !!", false}, {3, 7, "Boris", true}}) {
+    for (const Case c : {Case{6, 4, "Anna", false}, {5, 5, "", true}, {3, 7, "Boris", false}}) {
         ClearTable();
         Ball(2).SetPos(0, 260);  // on the edge of the picture: off the table
         S().Score = {c.score0, c.score1};
         S().CurrentPlayer = 0;
         Shot(0, false, false);
         EXPECT_EQ(S().Phase, game::phGameOver);
-        EXPECT_EQ(Window.Winner.Text, c.text);
-        EXPECT_EQ(Window.Winner.Headings, c.headings);
+        EXPECT_EQ(Window.Winner.Name, c.name);
+        EXPECT_EQ(Window.Winner.Draw, c.draw);
         // The turn rule still runs; the computer does not start.
         EXPECT_EQ(S().CurrentPlayer, 1);
         EXPECT_FALSE(Window.Timers[1].Enabled);

@@ -64,16 +64,14 @@ TEST_F(WholeGameTest, TwoPlayersPlayFromTheBreakToTheWinnerWindow) {
     EXPECT_EQ(Window.Winner.Shown, 1);
     EXPECT_EQ(S().Score[0] + S().Score[1], 10);
     const bool draw = S().Score[0] == S().Score[1];
-    EXPECT_EQ(Window.Winner.Text, draw                          ? " Ничья !!"
-                                  : S().Score[0] > S().Score[1] ? "Anna"
-                                                                : "Boris");
-    EXPECT_EQ(Window.Winner.Headings, !draw);
+    EXPECT_EQ(Window.Winner.Name, draw ? "" : S().Score[0] > S().Score[1] ? "Anna" : "Boris");
+    EXPECT_EQ(Window.Winner.Draw, draw);
 
     // The whole game, pinned: any change of the physics or the rules shows here.
     EXPECT_EQ(shots, 57);
     EXPECT_EQ(ticks, 8776);
     EXPECT_EQ(S().Score, (std::array<std::uint8_t, 2>{2, 8}));
-    EXPECT_EQ(Window.Winner.Text, "Boris");
+    EXPECT_EQ(Window.Winner.Name, "Boris");
     EXPECT_EQ(Ball(1).X(), 0x1.b702ab50a5b22p+7);
     EXPECT_EQ(Ball(1).Y(), 0x1.595279955797cp+7);
 }

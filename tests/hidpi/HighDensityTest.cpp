@@ -12,6 +12,7 @@
 
 namespace {
 
+using testing_support::Control;
 using testing_support::TMainWindowTest;
 using testing_support::TPictureFolder;
 
@@ -25,14 +26,18 @@ protected:
         QTest::qWait(50);
     }
     // The table control as the screen gets it.
-    QImage Grabbed() { return F().table->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage Grabbed() {
+        return Control<view::TImageView>(&F(), "table")
+            ->grab()
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
 
     // Where ball i's picture fits the table best, within a few device pixels of where its
     // position puts it: the top-left corner in device pixels.
     QPoint BestFit(const QImage& table, int i) {
         const game::TBall& ball = S().Ball(i);
-        const QImage sprite =
-            static_cast<const view::TQtPicture&>(*ball.Sprite).Variants()->ForRatio(Ratio());
+        const QImage sprite = view::QtPictureOf(*ball.Sprite).Variants()->ForRatio(Ratio());
         const QPoint expected(game::RoundHalfEven((ball.X() - S().BallRadius) * Ratio()),
                               game::RoundHalfEven((ball.Y() - S().BallRadius) * Ratio()));
         QPoint best;
@@ -134,7 +139,7 @@ TEST_F(HighDensityTest, ACopyOfTheWrongSizeGivesWayToThePictureScaledSmoothly) {
     const int size = qRound(25 * Ratio());
     const QImage expected =
         plain.Picture().scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QImage table = F().table->Canvas().Image();
+    const QImage table = Control<view::TImageView>(&F(), "table")->Canvas().Image();
     const QPoint at(qRound((500 - 12) * Ratio()), qRound((260 - 12) * Ratio()));  // ball 2
     int compared = 0;
     for (int y = 0; y < size; ++y)
@@ -151,9 +156,10 @@ TEST_F(HighDensityTest, ACopyOfTheWrongSizeGivesWayToThePictureScaledSmoothly) {
 TEST_F(HighDensityTest, FinerThanTheFinestArtTheViewPaintsAtItAndTheWindowScalesTheRest) {
     StartAndShow();
     if (Ratio() <= 3) GTEST_SKIP() << "for a screen finer than the finest pictures";
-    for (view::TImageView* control : {F().table, F().base1, F().base2}) {
-        EXPECT_EQ(control->Canvas().Ratio(), 3);
-        EXPECT_EQ(control->Canvas().Shown().size(), control->size() * 3);
+    for (const char* name : {"table", "base1", "base2"}) {
+        auto* control = testing_support::Control<view::TImageView>(&F(), name);
+        EXPECT_EQ(control->Canvas().Ratio(), 3) << name;
+        EXPECT_EQ(control->Canvas().Shown().size(), control->size() * 3) << name;
     }
     for (const game::IPicture* picture : {S().TableBitmap.get(), S().Ball(1).Sprite.get()}) {
         const auto& variants = *static_cast<const view::TQtPicture&>(*picture).Variants();
@@ -161,7 +167,7 @@ TEST_F(HighDensityTest, FinerThanTheFinestArtTheViewPaintsAtItAndTheWindowScales
     }
     // The window shows the frame painted at three times, each of its pixels blown up.
     const QImage frame = testing_support::FreshFrame(F().Game, 3);
-    const QImage window = OnTheWindow(*F().table);
+    const QImage window = OnTheWindow(*Table());
     ASSERT_EQ(window.size(), QSize(qRound(800 * Ratio()), qRound(520 * Ratio())));
     int differing = 0;
     for (int y = 0; y < frame.height(); y += 7)

@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -136,7 +137,8 @@ TEST(WaylandTest, ASpaceShotChangesWhatTheWindowShows) {
             return !after.isNull() && ChangedPixels(before, after, table) > 100;
         },
         10000));
-    EXPECT_TRUE(QTest::qWaitFor([] { return !ui::Form1->Timer1->isActive(); }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !ui::Form1->findChild<QTimer*>("Timer1")->isActive(); },
+                                20000));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "RunTrace.h"
+#include "game/GameState.h"
 #include "tools/trace/Json.h"
 
 namespace {
@@ -165,6 +166,23 @@ TEST(TraceSettingsTest, ExtremeRestitutionOrFrictionLeavesEveryValueFiniteAndThe
         EXPECT_TRUE(ends == 2 || state.find("\"phase\":\"gameover\"") != std::string::npos)
             << setting << ": " << ends << " ends";
     }
+}
+
+TEST(TraceEndTest, AGameThatEndsLevelIsAnsweredAsADraw) {
+    // Every object ball off the table: the shot that ends next ends the game, at 0 : 0 a draw.
+    std::string script;
+    for (int i = 2; i <= game::BallCount; ++i)
+        script += "ball " + std::to_string(i) + " 0 260 0 0\n";
+    const auto ends = [](const std::string& out) {
+        std::vector<std::string> found;
+        for (const std::string& line : Lines(out))
+            if (line.rfind("{\"event\":\"end\"", 0) == 0) found.push_back(line);
+        return found;
+    };
+    const auto draw = ends(RunTrace(script + "key space\nrun\n"));
+    ASSERT_EQ(draw.size(), 1u);
+    EXPECT_NE(draw[0].find("\"phase\":\"gameover\""), std::string::npos) << draw[0];
+    EXPECT_NE(draw[0].find("\"winner\":{\"draw\":true}}"), std::string::npos) << draw[0];
 }
 
 }  // namespace

@@ -9,14 +9,16 @@
 
 namespace {
 
+using testing_support::Control;
+
 class AboutVersionTest : public testing_support::TMainWindowTest {
 protected:
     void SetUp() override { StartProgram(); }
 };
 
 TEST_F(AboutVersionTest, TheAboutWindowShowsTheProjectVersion) {
-    EXPECT_EQ(ui::Form4->Label4->text(), "Версия");
-    EXPECT_EQ(ui::Form4->Label5->text(), BILLIARDS_VERSION);
+    EXPECT_EQ(Control<ui::TStaticLabel>(ui::Form4, "Label4")->text(), "Версия");
+    EXPECT_EQ(Control<ui::TStaticLabel>(ui::Form4, "Label5")->text(), BILLIARDS_VERSION);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 
 namespace {
 
+using testing_support::Control;
+
 class ButtonKeysTest : public testing_support::TMainWindowTest {
 protected:
     void SetUp() override { StartProgram(); }
@@ -44,16 +46,18 @@ TEST_F(ButtonKeysTest, EnterPressesTheFocusedButtonOfEachWindow) {
         std::function<bool()> applied;  // what the button's press put in force
     };
     const std::vector<TCase> cases = {
-        {"parameters", ui::Form2, ui::Form2->Button1, [this] { return S().Friction == 0.08; }},
-        {"players", ui::Form3, ui::Form3->BitBtn1, [this] { return F().P1->text() == "Player1"; }},
-        {"about", ui::Form4, ui::Form4->BitBtn1, [] { return true; }},
-        {"winner", ui::Form5, ui::Form5->Button1, [] { return true; }},
+        {"parameters", ui::Form2, Control<ui::TButton>(ui::Form2, "Button1"),
+         [this] { return S().Friction == 0.08; }},
+        {"players", ui::Form3, Control<ui::TButton>(ui::Form3, "BitBtn1"),
+         [this] { return Control<ui::TNameLabel>(&F(), "P1")->text() == "Player1"; }},
+        {"about", ui::Form4, Control<ui::TButton>(ui::Form4, "BitBtn1"), [] { return true; }},
+        {"winner", ui::Form5, Control<ui::TButton>(ui::Form5, "Button1"), [] { return true; }},
     };
     for (const TEnterKey& key : EnterKeys) {
         for (const TCase& c : cases) {
             SCOPED_TRACE(std::string(c.name) + " by " + key.name);
             S().Friction = 0.5;
-            F().P1->setText("Player 1");
+            Control<ui::TNameLabel>(&F(), "P1")->setText("Player 1");
             Focus(c.window, c.button);
             int clicks = 0;
             const auto counter =
@@ -70,10 +74,10 @@ TEST_F(ButtonKeysTest, EnterPressesTheFocusedButtonOfEachWindow) {
 
 TEST_F(ButtonKeysTest, EnterInAnEditBoxConfirmsNothing) {
     const std::vector<std::pair<QWidget*, QLineEdit*>> edits = {
-        {ui::Form2, ui::Form2->Edit1},
-        {ui::Form2, ui::Form2->Edit2},
-        {ui::Form3, ui::Form3->Edit1},
-        {ui::Form3, ui::Form3->Edit2},
+        {ui::Form2, Control<QLineEdit>(ui::Form2, "Edit1")},
+        {ui::Form2, Control<QLineEdit>(ui::Form2, "Edit2")},
+        {ui::Form3, Control<QLineEdit>(ui::Form3, "Edit1")},
+        {ui::Form3, Control<QLineEdit>(ui::Form3, "Edit2")},
     };
     for (const TEnterKey& key : EnterKeys) {
         for (auto [window, edit] : edits) {
@@ -83,7 +87,7 @@ TEST_F(ButtonKeysTest, EnterInAnEditBoxConfirmsNothing) {
             QTest::keyClick(edit, key.key, key.modifiers);
             EXPECT_TRUE(window->isVisible());
             EXPECT_EQ(S().Friction, 0.5);
-            EXPECT_EQ(F().P1->text(), "Player 1");
+            EXPECT_EQ(Control<ui::TNameLabel>(&F(), "P1")->text(), "Player 1");
         }
     }
     EXPECT_TRUE(Errors.empty());

@@ -15,6 +15,8 @@
 
 namespace {
 
+using testing_support::Control;
+
 const QLocale Russian(QLocale::Russian, QLocale::Russia);
 const QLocale English(QLocale::English, QLocale::UnitedStates);
 
@@ -52,7 +54,7 @@ TEST_F(DialogsTest, ConfirmingTheSettingsUnchangedPutsTheStartValuesInForce) {
     S().Restitution = 0.5;
     ui::Form1->N2Click();
     ASSERT_TRUE(ui::Form2->isVisible());
-    QTest::mouseClick(ui::Form2->Button1, Qt::LeftButton);
+    QTest::mouseClick(Control<ui::TButton>(ui::Form2, "Button1"), Qt::LeftButton);
     EXPECT_EQ(S().Friction, 0.08);
     EXPECT_EQ(S().Restitution, 0.8);
     EXPECT_FALSE(ui::Form2->isVisible());
@@ -90,52 +92,53 @@ TEST_F(DialogsTest, SettingsTakeNumbersInTheLocalesFormAndStopAtTheFirstRefusedT
         S().Restitution = R0;
         Errors.clear();
         ui::Form1->N2Click();
-        Type(ui::Form2->Edit1, c.friction);
-        Type(ui::Form2->Edit2, c.restitution);
-        QTest::mouseClick(ui::Form2->Button1, Qt::LeftButton);
+        Type(Control<QLineEdit>(ui::Form2, "Edit1"), c.friction);
+        Type(Control<QLineEdit>(ui::Form2, "Edit2"), c.restitution);
+        QTest::mouseClick(Control<ui::TButton>(ui::Form2, "Button1"), Qt::LeftButton);
 
         EXPECT_EQ(S().Friction, c.frictionAfter);
         EXPECT_EQ(S().Restitution, c.restitutionAfter);
         const bool refused = *c.error != '\0';
         EXPECT_EQ(Errors, refused ? std::vector<std::string>{c.error} : std::vector<std::string>{});
         EXPECT_EQ(ui::Form2->isVisible(), refused);
-        EXPECT_EQ(ui::Form2->Edit1->text(), c.friction);  // the player's texts are kept
-        EXPECT_EQ(ui::Form2->Edit2->text(), c.restitution);
+        EXPECT_EQ(Control<QLineEdit>(ui::Form2, "Edit1")->text(),
+                  c.friction);  // the player's texts are kept
+        EXPECT_EQ(Control<QLineEdit>(ui::Form2, "Edit2")->text(), c.restitution);
     }
 }
 
 TEST_F(DialogsTest, ClosingTheSettingsAppliesNothingAndKeepsTheText) {
     ui::Form1->N2Click();
-    Type(ui::Form2->Edit1, "0,3");
+    Type(Control<QLineEdit>(ui::Form2, "Edit1"), "0,3");
     ui::Form2->close();
     EXPECT_FALSE(ui::Form2->isVisible());
     EXPECT_EQ(S().Friction, 0.08);
     ui::Form1->N2Click();
-    EXPECT_EQ(ui::Form2->Edit1->text(), "0,3");
+    EXPECT_EQ(Control<QLineEdit>(ui::Form2, "Edit1")->text(), "0,3");
     EXPECT_TRUE(Errors.empty());
 }
 
 TEST_F(DialogsTest, ARestartBringsBackTheStartValuesButNotTheDialogsText) {
-    ui::Form2->Edit1->setText("0,2");
-    ui::Form2->Edit2->setText("0,5");
-    QTest::mouseClick(ui::Form2->Button1, Qt::LeftButton);
+    Control<QLineEdit>(ui::Form2, "Edit1")->setText("0,2");
+    Control<QLineEdit>(ui::Form2, "Edit2")->setText("0,5");
+    QTest::mouseClick(Control<ui::TButton>(ui::Form2, "Button1"), Qt::LeftButton);
     ASSERT_EQ(S().Friction, 0.2);
     ui::Form1->N4Click();
     EXPECT_EQ(S().Friction, 0.08);
     EXPECT_EQ(S().Restitution, 0.8);
     ui::Form1->N2Click();
-    EXPECT_EQ(ui::Form2->Edit1->text(), "0,2");
-    EXPECT_EQ(ui::Form2->Edit2->text(), "0,5");
+    EXPECT_EQ(Control<QLineEdit>(ui::Form2, "Edit1")->text(), "0,2");
+    EXPECT_EQ(Control<QLineEdit>(ui::Form2, "Edit2")->text(), "0,5");
 }
 
 TEST_F(DialogsTest, ConfirmingThePlayersUnchangedGivesTheDefaultNames) {
-    ui::Form1->P1->setText("x");
-    ui::Form1->P2->setText("y");
+    Control<ui::TNameLabel>(ui::Form1, "P1")->setText("x");
+    Control<ui::TNameLabel>(ui::Form1, "P2")->setText("y");
     ui::Form1->N3Click();
     ASSERT_TRUE(ui::Form3->isVisible());
-    QTest::mouseClick(ui::Form3->BitBtn1, Qt::LeftButton);
-    EXPECT_EQ(ui::Form1->P1->text(), "Player1");
-    EXPECT_EQ(ui::Form1->P2->text(), "Player2");
+    QTest::mouseClick(Control<ui::TButton>(ui::Form3, "BitBtn1"), Qt::LeftButton);
+    EXPECT_EQ(Control<ui::TNameLabel>(ui::Form1, "P1")->text(), "Player1");
+    EXPECT_EQ(Control<ui::TNameLabel>(ui::Form1, "P2")->text(), "Player2");
     EXPECT_FALSE(ui::Form3->isVisible());
     EXPECT_TRUE(Errors.empty());
 }
@@ -151,17 +154,18 @@ TEST_F(DialogsTest, AnyTextBecomesANameShownAsTyped) {
     for (const auto& [first, second] : cases) {
         SCOPED_TRACE(first.left(40).toStdString());
         ui::Form1->N3Click();
-        for (auto [edit, name] : {std::pair{ui::Form3->Edit1, first}, {ui::Form3->Edit2, second}}) {
+        for (auto [edit, name] : {std::pair{Control<QLineEdit>(ui::Form3, "Edit1"), first},
+                                  {Control<QLineEdit>(ui::Form3, "Edit2"), second}}) {
             edit->selectAll();
             edit->insert(name);  // as a paste puts it in
         }
-        ASSERT_EQ(ui::Form3->Edit1->text(), first);
-        QTest::mouseClick(ui::Form3->BitBtn1, Qt::LeftButton);
+        ASSERT_EQ(Control<QLineEdit>(ui::Form3, "Edit1")->text(), first);
+        QTest::mouseClick(Control<ui::TButton>(ui::Form3, "BitBtn1"), Qt::LeftButton);
 
-        EXPECT_EQ(ui::Form1->P1->text(), first);
-        EXPECT_EQ(ui::Form1->P2->text(), second);
-        EXPECT_EQ(ui::Form1->P1->textFormat(), Qt::PlainText);
-        EXPECT_EQ(ui::Form1->P2->textFormat(), Qt::PlainText);
+        EXPECT_EQ(Control<ui::TNameLabel>(ui::Form1, "P1")->text(), first);
+        EXPECT_EQ(Control<ui::TNameLabel>(ui::Form1, "P2")->text(), second);
+        EXPECT_EQ(Control<ui::TNameLabel>(ui::Form1, "P1")->textFormat(), Qt::PlainText);
+        EXPECT_EQ(Control<ui::TNameLabel>(ui::Form1, "P2")->textFormat(), Qt::PlainText);
         EXPECT_EQ(ui::Form1->PlayerName(0), first.toStdString());
         EXPECT_EQ(ui::Form1->PlayerName(1), second.toStdString());
         EXPECT_FALSE(ui::Form3->isVisible());
@@ -174,51 +178,57 @@ TEST_F(DialogsTest, TheBoxDecidesWhetherTheComputerPlays) {
         SCOPED_TRACE(ticked);
         S().VsComputer = !ticked;
         ui::Form1->N3Click();
-        ui::Form3->CompGame->setChecked(ticked);
-        QTest::mouseClick(ui::Form3->BitBtn1, Qt::LeftButton);
+        Control<QCheckBox>(ui::Form3, "CompGame")->setChecked(ticked);
+        QTest::mouseClick(Control<ui::TButton>(ui::Form3, "BitBtn1"), Qt::LeftButton);
         EXPECT_EQ(S().VsComputer, ticked);
     }
 }
 
 TEST_F(DialogsTest, ClosingThePlayerSettingsAppliesNothingAndKeepsTheEntries) {
-    const QString before = ui::Form1->P1->text();
+    const QString before = Control<ui::TNameLabel>(ui::Form1, "P1")->text();
     ui::Form1->N3Click();
-    Type(ui::Form3->Edit1, "Anna");
-    QTest::keyClick(ui::Form3->CompGame, Qt::Key_Space);
-    ASSERT_TRUE(ui::Form3->CompGame->isChecked());
+    Type(Control<QLineEdit>(ui::Form3, "Edit1"), "Anna");
+    QTest::keyClick(Control<QCheckBox>(ui::Form3, "CompGame"), Qt::Key_Space);
+    ASSERT_TRUE(Control<QCheckBox>(ui::Form3, "CompGame")->isChecked());
     ui::Form3->close();
 
     EXPECT_FALSE(ui::Form3->isVisible());
-    EXPECT_EQ(ui::Form1->P1->text(), before);
+    EXPECT_EQ(Control<ui::TNameLabel>(ui::Form1, "P1")->text(), before);
     EXPECT_FALSE(S().VsComputer);
     ui::Form1->N3Click();
-    EXPECT_EQ(ui::Form3->Edit1->text(), "Anna");
-    EXPECT_TRUE(ui::Form3->CompGame->isChecked());
+    EXPECT_EQ(Control<QLineEdit>(ui::Form3, "Edit1")->text(), "Anna");
+    EXPECT_TRUE(Control<QCheckBox>(ui::Form3, "CompGame")->isChecked());
 }
 
 TEST_F(DialogsTest, TheWinnerWindowShowsTheNameWithOrWithoutTheHeadings) {
     struct TCase {
         const char* text;
-        bool headings;
+        bool headings;  // a win; a draw has none
     };
     for (const TCase& c :
          {TCase{"Anna", true}, TCase{" Ничья !!", false}, TCase{"<b>Анна</b>", true}}) {
         SCOPED_TRACE(c.text);
-        ui::Form1->ShowWinner(c.text, c.headings);
+        if (c.headings)
+            ui::Form1->ShowWinner(c.text);
+        else
+            ui::Form1->ShowDraw();
         ASSERT_TRUE(ui::Form5->isVisible());
-        EXPECT_EQ(ui::Form5->Label3->text(), QString::fromUtf8(c.text));
-        EXPECT_EQ(ui::Form5->Label3->textFormat(), Qt::PlainText);
-        EXPECT_EQ(ui::Form5->Label1->isVisible(), c.headings);
-        EXPECT_EQ(ui::Form5->Label2->isVisible(), c.headings);
-        QTest::mouseClick(ui::Form5->Button1, Qt::LeftButton);
+        EXPECT_EQ(Control<ui::TNameLabel>(ui::Form5, "Label3")->text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(Control<ui::TNameLabel>(ui::Form5, "Label3")->textFormat(), Qt::PlainText);
+        EXPECT_EQ(Control<ui::TStaticLabel>(ui::Form5, "Label1")->isVisible(), c.headings);
+        EXPECT_EQ(Control<ui::TStaticLabel>(ui::Form5, "Label2")->isVisible(), c.headings);
+        QTest::mouseClick(Control<ui::TButton>(ui::Form5, "Button1"), Qt::LeftButton);
         EXPECT_FALSE(ui::Form5->isVisible());
     }
-    for (QLabel* label :
-         std::vector<QLabel*>{ui::Form5->Label1, ui::Form5->Label2, ui::Form5->Label3})
+    for (QLabel* label : std::vector<QLabel*>{Control<ui::TStaticLabel>(ui::Form5, "Label1"),
+                                              Control<ui::TStaticLabel>(ui::Form5, "Label2"),
+                                              Control<ui::TNameLabel>(ui::Form5, "Label3")})
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_EQ(ui::Form5->Button1->palette().color(QPalette::ButtonText), QColor(255, 255, 0));
+    EXPECT_EQ(Control<ui::TButton>(ui::Form5, "Button1")->palette().color(QPalette::ButtonText),
+              QColor(255, 255, 0));
     for (QWidget* child : ui::Form5->findChildren<QWidget*>())
-        EXPECT_EQ(child->focusPolicy() != Qt::NoFocus, child == ui::Form5->Button1);
+        EXPECT_EQ(child->focusPolicy() != Qt::NoFocus,
+                  child == Control<ui::TButton>(ui::Form5, "Button1"));
 }
 
 // The yellow pixels of a picture: the OK's ink.
@@ -244,7 +254,7 @@ QImage Ok(const QFont& font, QSize size) {
 }
 
 TEST_F(DialogsTest, TheWinnerWindowsTextsAreInTheirFacesSizesAndWeights) {
-    ui::Form1->ShowWinner("Anna", true);
+    ui::Form1->ShowWinner("Anna");
     ASSERT_TRUE(ui::Form5->isVisible());
     struct TCase {
         const char* what;
@@ -254,10 +264,13 @@ TEST_F(DialogsTest, TheWinnerWindowsTextsAreInTheirFacesSizesAndWeights) {
         bool bold, italic, underline;
     };
     const std::vector<TCase> cases = {
-        {"heading", ui::Form5->Label1, "Liberation Serif", 35, false, false, true},
-        {"name", ui::Form5->Label3, "Liberation Serif", 21, true, true, true},
-        {"congratulation", ui::Form5->Label2, "Liberation Serif", 35, false, true, false},
-        {"OK", ui::Form5->Button1, "Comfortaa", 24, true, false, false},
+        {"heading", Control<ui::TStaticLabel>(ui::Form5, "Label1"), "Liberation Serif", 35, false,
+         false, true},
+        {"name", Control<ui::TNameLabel>(ui::Form5, "Label3"), "Liberation Serif", 21, true, true,
+         true},
+        {"congratulation", Control<ui::TStaticLabel>(ui::Form5, "Label2"), "Liberation Serif", 35,
+         false, true, false},
+        {"OK", Control<ui::TButton>(ui::Form5, "Button1"), "Comfortaa", 24, true, false, false},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -270,37 +283,46 @@ TEST_F(DialogsTest, TheWinnerWindowsTextsAreInTheirFacesSizesAndWeights) {
     }
 
     // And the button paints with that weight: its OK has the bold face's ink, not the regular's.
-    const QSize size = ui::Form5->Button1->size();
+    const QSize size = Control<ui::TButton>(ui::Form5, "Button1")->size();
     const int bold = YellowInk(Ok(ui::MakeFont(ui::TempusSans, 24, ui::fsBold), size));
     const int thin = YellowInk(Ok(ui::MakeFont(ui::TempusSans, 24), size));
     ASSERT_GT(bold, thin + 15) << "the bold face is not installed";
-    EXPECT_GT(YellowInk(ui::Form5->Button1->grab().toImage()), (bold + thin) / 2)
+    EXPECT_GT(YellowInk(Control<ui::TButton>(ui::Form5, "Button1")->grab().toImage()),
+              (bold + thin) / 2)
         << bold << " bold, " << thin << " regular";
 }
 
 TEST_F(DialogsTest, TheAboutWindowClosesWithOkOrEscape) {
     ui::Form1->N6Click();
     ASSERT_TRUE(ui::Form4->isVisible());
-    QTest::mouseClick(ui::Form4->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(Control<ui::TButton>(ui::Form4, "BitBtn1"), Qt::LeftButton);
     EXPECT_FALSE(ui::Form4->isVisible());
 
     ui::Form1->N6Click();
     ASSERT_TRUE(ui::Form4->isVisible());
-    QTest::keyClick(ui::Form4->BitBtn1, Qt::Key_Escape);  // the button passes it to the window
+    QTest::keyClick(Control<ui::TButton>(ui::Form4, "BitBtn1"),
+                    Qt::Key_Escape);  // the button passes it to the window
     EXPECT_FALSE(ui::Form4->isVisible());
 }
 
 TEST_F(DialogsTest, TheAboutCreditsFitTheWindowWithoutOverlapping) {
-    const std::vector<QWidget*> parts = {ui::Form4->Label1, ui::Form4->Label2, ui::Form4->Label3,
-                                         ui::Form4->Label4, ui::Form4->Label5, ui::Form4->BitBtn1};
+    const std::vector<QWidget*> parts = {Control<ui::TStaticLabel>(ui::Form4, "Label1"),
+                                         Control<ui::TStaticLabel>(ui::Form4, "Label2"),
+                                         Control<ui::TStaticLabel>(ui::Form4, "Label3"),
+                                         Control<ui::TStaticLabel>(ui::Form4, "Label4"),
+                                         Control<ui::TStaticLabel>(ui::Form4, "Label5"),
+                                         Control<ui::TButton>(ui::Form4, "BitBtn1")};
     for (std::size_t i = 0; i < parts.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(ui::Form4->rect().contains(parts[i]->geometry()));
         for (std::size_t j = i + 1; j < parts.size(); ++j)
             EXPECT_FALSE(parts[i]->geometry().intersects(parts[j]->geometry())) << j;
     }
-    for (QLabel* label : {ui::Form4->Label1, ui::Form4->Label2, ui::Form4->Label3,
-                          ui::Form4->Label4, ui::Form4->Label5}) {
+    for (QLabel* label : {Control<ui::TStaticLabel>(ui::Form4, "Label1"),
+                          Control<ui::TStaticLabel>(ui::Form4, "Label2"),
+                          Control<ui::TStaticLabel>(ui::Form4, "Label3"),
+                          Control<ui::TStaticLabel>(ui::Form4, "Label4"),
+                          Control<ui::TStaticLabel>(ui::Form4, "Label5")}) {
         EXPECT_FALSE(label->text().isEmpty());
         EXPECT_GE(label->width(), label->sizeHint().width());  // no credit is cut short
     }
@@ -356,10 +378,14 @@ TEST_F(DialogsTest, TheKeyboardStartsAtTheFirstControlAndVisitsThemInOrder) {
         std::vector<QWidget*> order;
     };
     const std::vector<TCase> cases = {
-        {&form2, {form2.Edit1, form2.Button1, form2.Edit2}},
-        {&form3, {form3.BitBtn1, form3.Edit1, form3.Edit2, form3.CompGame}},
-        {&form4, {form4.BitBtn1}},
-        {&form5, {form5.Button1}},  // the names and headings never take the focus
+        {&form2,
+         {Control<QWidget>(&form2, "Edit1"), Control<QWidget>(&form2, "Button1"),
+          Control<QWidget>(&form2, "Edit2")}},
+        {&form3,
+         {Control<QWidget>(&form3, "BitBtn1"), Control<QWidget>(&form3, "Edit1"),
+          Control<QWidget>(&form3, "Edit2"), Control<QWidget>(&form3, "CompGame")}},
+        {&form4, {Control<QWidget>(&form4, "BitBtn1")}},
+        {&form5, {Control<QWidget>(&form5, "Button1")}},  // names and headings never take it
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.window->windowTitle().toStdString());

@@ -14,6 +14,7 @@
 
 namespace {
 
+using testing_support::Control;
 using testing_support::TMainWindowTest;
 
 class ForceBarTest : public TMainWindowTest {
@@ -23,29 +24,37 @@ protected:
     // A click on a free spot of the window makes the bar usable; then it takes the focus.
     void EnableAndFocus() {
         QTest::mouseClick(F().centralWidget(), Qt::LeftButton, {}, QPoint(860, 600));
-        ASSERT_TRUE(F().Force->isEnabled());
+        ASSERT_TRUE(Control<ui::TForceBar>(&F(), "Force")->isEnabled());
         F().activateWindow();
-        F().Force->setFocus();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return F().Force->hasFocus(); }));
+        Control<ui::TForceBar>(&F(), "Force")->setFocus();
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return Control<ui::TForceBar>(&F(), "Force")->hasFocus(); }));
     }
 
     // The drawn outline slides along the cue's axis; its first point stands for it.
     double CueX() { return S().Cue.Points[0].X; }
-    QImage Picture() { return F().Force->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage Picture() {
+        return Control<ui::TForceBar>(&F(), "Force")
+            ->grab()
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
     // The thumb where the style lays it, and so where the mouse finds it.
     QRect Thumb() {
         QStyleOptionSlider option;
-        option.initFrom(F().Force);
+        option.initFrom(Control<ui::TForceBar>(&F(), "Force"));
         option.orientation = Qt::Vertical;
-        option.minimum = F().Force->minimum();
-        option.maximum = F().Force->maximum();
-        option.sliderPosition = F().Force->value();
-        option.upsideDown = !F().Force->invertedAppearance();
-        option.tickPosition = F().Force->tickPosition();
-        option.tickInterval = F().Force->tickInterval();
+        option.minimum = Control<ui::TForceBar>(&F(), "Force")->minimum();
+        option.maximum = Control<ui::TForceBar>(&F(), "Force")->maximum();
+        option.sliderPosition = Control<ui::TForceBar>(&F(), "Force")->value();
+        option.upsideDown = !Control<ui::TForceBar>(&F(), "Force")->invertedAppearance();
+        option.tickPosition = Control<ui::TForceBar>(&F(), "Force")->tickPosition();
+        option.tickInterval = Control<ui::TForceBar>(&F(), "Force")->tickInterval();
         option.subControls = QStyle::SC_All;
-        return F().Force->style()->subControlRect(QStyle::CC_Slider, &option,
-                                                  QStyle::SC_SliderHandle, F().Force);
+        return Control<ui::TForceBar>(&F(), "Force")
+            ->style()
+            ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
+                             Control<ui::TForceBar>(&F(), "Force"));
     }
 };
 
@@ -67,23 +76,23 @@ TEST_F(ForceBarTest, ItsKeysLowerAndRaiseTheForceAsATrackBarsDo) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
-        F().Force->setValue(c.from);
+        Control<ui::TForceBar>(&F(), "Force")->setValue(c.from);
         const double cueBefore = CueX();
         const int thumbBefore = Thumb().top();
-        QTest::keyClick(F().Force, c.key);
+        QTest::keyClick(Control<ui::TForceBar>(&F(), "Force"), c.key);
 
-        EXPECT_EQ(F().Force->value(), c.to);
-        EXPECT_EQ(F().Msg_F->text(), QString::number(c.to));
+        EXPECT_EQ(Control<ui::TForceBar>(&F(), "Force")->value(), c.to);
+        EXPECT_EQ(Control<ui::TStaticLabel>(&F(), "Msg_F")->text(), QString::number(c.to));
         EXPECT_EQ(S().ShotForce, c.to);
         EXPECT_EQ(S().PrevForce, c.to);
         // The cue points right at the ball: a larger force draws it back, to the left.
         EXPECT_DOUBLE_EQ(CueX() - cueBefore, c.from - c.to);
         // The smallest force is at the top, so a lower force moves the thumb up.
         EXPECT_EQ(Thumb().top() < thumbBefore, c.to < c.from);
-        EXPECT_TRUE(F().Force->isEnabled());
+        EXPECT_TRUE(Control<ui::TForceBar>(&F(), "Force")->isEnabled());
     }
     EXPECT_NEAR(S().Cue.DirX(), 1, 1e-12);  // no key turned the cue
-    EXPECT_FALSE(F().Timer1->isActive());
+    EXPECT_FALSE(Control<QTimer>(&F(), "Timer1")->isActive());
 }
 
 bool IsGrey(QRgb p) {
@@ -112,7 +121,7 @@ bool IsColoured(QRgb p) {
 }
 
 TEST_F(ForceBarTest, ItIsGreyedWhileOffInColourWhileOnAndShowsTheFocus) {
-    F().Force->setValue(10);
+    Control<ui::TForceBar>(&F(), "Force")->setValue(10);
     const QImage off = Picture();
     const QRect whole = off.rect();
     const QRect thumb = Thumb();
@@ -122,8 +131,8 @@ TEST_F(ForceBarTest, ItIsGreyedWhileOffInColourWhileOnAndShowsTheFocus) {
     EXPECT_EQ(Count(off, whole, IsLight), whole.width() * whole.height());
 
     QTest::mouseClick(F().centralWidget(), Qt::LeftButton, {}, QPoint(860, 600));
-    ASSERT_TRUE(F().Force->isEnabled());
-    ASSERT_FALSE(F().Force->hasFocus());
+    ASSERT_TRUE(Control<ui::TForceBar>(&F(), "Force")->isEnabled());
+    ASSERT_FALSE(Control<ui::TForceBar>(&F(), "Force")->hasFocus());
     const QImage on = Picture();
     EXPECT_GT(Count(on, thumb.adjusted(2, 2, -2, -2), IsColoured), thumb.width() * 2);
     EXPECT_GT(Count(on, ticks, IsDark), 20);                              // crisp ticks
@@ -137,7 +146,7 @@ TEST_F(ForceBarTest, ItIsGreyedWhileOffInColourWhileOnAndShowsTheFocus) {
     EXPECT_GT(Count(focused, thumb.adjusted(2, 2, -2, -2), IsColoured), thumb.width() * 2);
 
     // Enter gives the keys back to the window and greys the bar again.
-    QTest::keyClick(F().Force, Qt::Key_Return);
+    QTest::keyClick(Control<ui::TForceBar>(&F(), "Force"), Qt::Key_Return);
     EXPECT_EQ(Count(Picture(), whole, IsColoured), 0);
 }
 

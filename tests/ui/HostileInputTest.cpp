@@ -33,6 +33,7 @@
 
 namespace {
 
+using testing_support::Control;
 using testing_support::TMainWindowTest;
 using testing_support::TPictureFolder;
 
@@ -40,7 +41,7 @@ const std::string NotValid = "Bitmap image is not valid";
 
 // The window's timer, without its waits; a failure in a tick goes to the error box as there.
 void RunToEndOfShot(ui::TForm1& form) {
-    for (int tick = 0; tick < 1'000'000 && form.Timer1->isActive(); ++tick)
+    for (int tick = 0; tick < 1'000'000 && Control<QTimer>(&form, "Timer1")->isActive(); ++tick)
         ui::Guard([&] { form.Timer1Timer(); });
 }
 
@@ -50,7 +51,7 @@ protected:
 
     // Player `winner` pots the last object ball: the game is over and the winner window shows.
     void FinishGameWonBy(int winner) {
-        F().N4->trigger();
+        Control<QAction>(&F(), "N4")->trigger();
         for (int i = 3; i <= game::BallCount; ++i) S().Ball(i).SetPos(2000 + 40 * i, 2000);
         S().Score =
             winner == 0 ? std::array<std::uint8_t, 2>{4, 1} : std::array<std::uint8_t, 2>{1, 4};
@@ -89,15 +90,18 @@ TEST_F(HostileInputTest, NamesReachTheLabelsAndTheWinnerWindowAsTheCharactersTyp
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name.left(30).toStdString());
         ui::Form1->N3Click();
-        QLineEdit* winnerEdit = c.winner == 0 ? ui::Form3->Edit1 : ui::Form3->Edit2;
-        QLineEdit* otherEdit = c.winner == 0 ? ui::Form3->Edit2 : ui::Form3->Edit1;
+        QLineEdit* winnerEdit = c.winner == 0 ? Control<QLineEdit>(ui::Form3, "Edit1")
+                                              : Control<QLineEdit>(ui::Form3, "Edit2");
+        QLineEdit* otherEdit = c.winner == 0 ? Control<QLineEdit>(ui::Form3, "Edit2")
+                                             : Control<QLineEdit>(ui::Form3, "Edit1");
         for (auto [edit, text] : {std::pair{winnerEdit, c.name}, {otherEdit, QString("Other")}}) {
             edit->selectAll();
             edit->insert(text);  // as a paste puts it in
         }
-        QTest::mouseClick(ui::Form3->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(Control<ui::TButton>(ui::Form3, "BitBtn1"), Qt::LeftButton);
         ASSERT_FALSE(ui::Form3->isVisible());
-        const QLabel& label = c.winner == 0 ? *F().P1 : *F().P2;
+        const QLabel& label = c.winner == 0 ? *Control<ui::TNameLabel>(&F(), "P1")
+                                            : *Control<ui::TNameLabel>(&F(), "P2");
         ExpectPlainText(label, c.name);
         EXPECT_LT(label.sizeHint().height(), game::TableHeight);  // no table picture laid out
         EXPECT_EQ(F().PlayerName(c.winner), c.name.toStdString());
@@ -106,10 +110,10 @@ TEST_F(HostileInputTest, NamesReachTheLabelsAndTheWinnerWindowAsTheCharactersTyp
         FinishGameWonBy(c.winner);
         EXPECT_EQ(S().Phase, game::phGameOver);
         ASSERT_TRUE(ui::Form5->isVisible());
-        ExpectOneLineOfPlainText(*ui::Form5->Label3, c.name);
-        EXPECT_TRUE(ui::Form5->Label1->isVisible());
+        ExpectOneLineOfPlainText(*Control<ui::TNameLabel>(ui::Form5, "Label3"), c.name);
+        EXPECT_TRUE(Control<ui::TStaticLabel>(ui::Form5, "Label1")->isVisible());
         ui::Form5->grab();
-        QTest::mouseClick(ui::Form5->Button1, Qt::LeftButton);
+        QTest::mouseClick(Control<ui::TButton>(ui::Form5, "Button1"), Qt::LeftButton);
         EXPECT_FALSE(ui::Form5->isVisible());
     }
     EXPECT_TRUE(Errors.empty());
@@ -151,9 +155,9 @@ TEST_F(HostileNumbersTest, EachTextGivesItsValueOrTheExactErrorWithTheDialogLeft
             S().Restitution = Before;
             Errors.clear();
             ui::Form1->N2Click();
-            ui::Form2->Edit1->setText(restitution ? "0,5" : c.text);
-            ui::Form2->Edit2->setText(restitution ? c.text : "0,5");
-            QTest::mouseClick(ui::Form2->Button1, Qt::LeftButton);
+            Control<QLineEdit>(ui::Form2, "Edit1")->setText(restitution ? "0,5" : c.text);
+            Control<QLineEdit>(ui::Form2, "Edit2")->setText(restitution ? c.text : "0,5");
+            QTest::mouseClick(Control<ui::TButton>(ui::Form2, "Button1"), Qt::LeftButton);
 
             const bool refused = *c.error != '\0';
             const double& changed = restitution ? S().Restitution : S().Friction;
@@ -215,12 +219,13 @@ TEST_F(HostileNumbersTest, TheErrorBoxFitsTheScreenAndQuotesALongTextShortenedIn
          {words, QString(100'000, u'x'), QString(200, u'y'), QString("0,5 5")}) {
         SCOPED_TRACE(text.size());
         ui::Form1->N2Click();
-        ui::Form2->Edit1->setText(text);
-        const QString typed = ui::Form2->Edit1->text();  // as much as the edit box holds
+        Control<QLineEdit>(ui::Form2, "Edit1")->setText(text);
+        const QString typed =
+            Control<QLineEdit>(ui::Form2, "Edit1")->text();  // as much as the edit box holds
         const QString quoted =
             typed.size() <= 200 ? typed : typed.left(100) + dots + typed.right(100);
-        const TShownBox box =
-            ShowBox([] { QTest::mouseClick(ui::Form2->Button1, Qt::LeftButton); });
+        const TShownBox box = ShowBox(
+            [] { QTest::mouseClick(Control<ui::TButton>(ui::Form2, "Button1"), Qt::LeftButton); });
         EXPECT_EQ(box.Text.toStdString(),
                   ("'" + quoted + "' is not a valid floating point value").toStdString());
         EXPECT_TRUE(box.OnScreen);
@@ -341,20 +346,20 @@ protected:
 
     // A break at full force, ticked through to its end.
     void ExpectAShotCanBePlayed() {
-        F().Force->setValue(25);
+        Control<ui::TForceBar>(&F(), "Force")->setValue(25);
         QTest::keyClick(&F(), Qt::Key_Space);
-        EXPECT_TRUE(F().Timer1->isActive());
+        EXPECT_TRUE(Control<QTimer>(&F(), "Timer1")->isActive());
         RunToEndOfShot(F());
-        EXPECT_FALSE(F().Timer1->isActive());
+        EXPECT_FALSE(Control<QTimer>(&F(), "Timer1")->isActive());
         EXPECT_NE(S().Phase, game::phRolling);
     }
 
     // A table that a new game stopped by the picture left half laid takes no shot.
     void ExpectAShotOnlyOnALaidTable() {
         if (GetParam().Outcome == TPictureCase::Taken) return ExpectAShotCanBePlayed();
-        F().Force->setValue(25);
+        Control<ui::TForceBar>(&F(), "Force")->setValue(25);
         QTest::keyClick(&F(), Qt::Key_Space);
-        EXPECT_FALSE(F().Timer1->isActive());
+        EXPECT_FALSE(Control<QTimer>(&F(), "Timer1")->isActive());
         EXPECT_EQ(S().Phase, game::phAiming);
     }
 
@@ -364,7 +369,7 @@ protected:
                                    folder.Path / GetParam().File,
                                    std::filesystem::copy_options::overwrite_existing);
         Errors.clear();
-        F().N4->trigger();
+        Control<QAction>(&F(), "N4")->trigger();
         EXPECT_TRUE(Errors.empty());
         EXPECT_EQ(S().BallRadius, 12);
         ExpectAShotCanBePlayed();
@@ -390,7 +395,7 @@ TEST_P(HostilePictureTest, GivesTheExactErrorOrASoundGameAtStartAndAtRestart) {
     for (const std::string& e : Errors) EXPECT_EQ(e, error);
 
     Errors.clear();
-    F().N4->trigger();
+    Control<QAction>(&F(), "N4")->trigger();
     EXPECT_EQ(Errors, once);
     if (c.Outcome == TPictureCase::Taken) {
         EXPECT_EQ(S().BallRadius, c.BallRadius);
@@ -409,7 +414,7 @@ TEST_P(HostilePictureTest, SpoiledDuringTheGameGivesTheSameAtRestart) {
     c.Spoil(folder, c.File);
     const std::string error = ExpectedError(folder);
 
-    F().N4->trigger();
+    Control<QAction>(&F(), "N4")->trigger();
     EXPECT_EQ(Errors, error.empty() ? std::vector<std::string>{} : std::vector<std::string>{error});
     if (c.Outcome == TPictureCase::Taken) {
         EXPECT_EQ(S().BallRadius, c.BallRadius);

@@ -14,6 +14,7 @@
 
 namespace {
 
+using testing_support::Control;
 using testing_support::TMainWindowTest;
 
 constexpr QChar Ellipsis(0x2026);
@@ -24,9 +25,9 @@ protected:
 
     void ConfirmNames(const QString& first, const QString& second) {
         ui::Form1->N3Click();
-        ui::Form3->Edit1->setText(first);
-        ui::Form3->Edit2->setText(second);
-        QTest::mouseClick(ui::Form3->BitBtn1, Qt::LeftButton);
+        Control<QLineEdit>(ui::Form3, "Edit1")->setText(first);
+        Control<QLineEdit>(ui::Form3, "Edit2")->setText(second);
+        QTest::mouseClick(Control<ui::TButton>(ui::Form3, "BitBtn1"), Qt::LeftButton);
         ASSERT_FALSE(ui::Form3->isVisible());
     }
 };
@@ -94,12 +95,14 @@ TEST_F(LongNamesTest, TheMainWindowShowsEachNameOnOneLineBesideItsStrip) {
         ConfirmNames(c.name, c.name);
         for (const int player : {0, 1}) {
             SCOPED_TRACE(player);
-            ui::TNameLabel& label = player == 0 ? *F().P1 : *F().P2;
+            ui::TNameLabel& label = player == 0 ? *Control<ui::TNameLabel>(&F(), "P1")
+                                                : *Control<ui::TNameLabel>(&F(), "P2");
             ExpectShownWholeOrShortened(label, c.name, c.shortened);
             EXPECT_EQ(F().PlayerName(player), c.name.toStdString());
             EXPECT_EQ(label.pos(), QPoint(8, player == 0 ? 552 : 600));
-            EXPECT_EQ(label.height(), 24);                        // one line
-            EXPECT_LT(label.geometry().right(), F().base1->x());  // clear of the strip
+            EXPECT_EQ(label.height(), 24);  // one line
+            EXPECT_LT(label.geometry().right(),
+                      Control<view::TImageView>(&F(), "base1")->x());  // clear of the strip
 
             const TInk ink = InkOf(label);
             ASSERT_GE(ink.left, 0);
@@ -124,8 +127,8 @@ TEST_F(LongNamesTest, TheWinnerWindowKeepsTheNameCentredAndShortensItAtItsEnd) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
-        ui::Form1->ShowWinner(c.name.toStdString(), true);
-        ui::TNameLabel& label = *ui::Form5->Label3;
+        ui::Form1->ShowWinner(c.name.toStdString());
+        ui::TNameLabel& label = *Control<ui::TNameLabel>(ui::Form5, "Label3");
         ExpectShownWholeOrShortened(label, c.name, c.shortened);
         EXPECT_EQ(label.geometry(), QRect(24, 72, 217, 33));
 
@@ -135,7 +138,7 @@ TEST_F(LongNamesTest, TheWinnerWindowKeepsTheNameCentredAndShortensItAtItsEnd) {
         EXPECT_LT(ink.right, label.width() - 1);
         EXPECT_NEAR(ink.left, label.width() - 1 - ink.right, 3);  // centred
         EXPECT_GT(ink.red, 20);
-        QTest::mouseClick(ui::Form5->Button1, Qt::LeftButton);
+        QTest::mouseClick(Control<ui::TButton>(ui::Form5, "Button1"), Qt::LeftButton);
     }
 }
 

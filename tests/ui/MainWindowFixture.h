@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Controls.h"
 #include "ui/ErrorBox.h"
 #include "ui/Program.h"
 
@@ -38,15 +39,18 @@ protected:
 
     ui::TForm1& F() { return *ui::Form1; }
     game::TGameState& S() { return ui::Form1->Game.State; }
-    QRgb TablePixel(int x, int y) { return F().table->Canvas().Image().pixel(x, y) & 0xffffff; }
+    QRgb TablePixel(int x, int y) {
+        return Control<view::TImageView>(&F(), "table")->Canvas().Image().pixel(x, y) & 0xffffff;
+    }
     // Waits, with the event loop running, until the shot under way has ended.
     bool WaitForEndOfShot(int ms = 20000) {
-        return QTest::qWaitFor([this] { return !F().Timer1->isActive(); }, ms);
+        return QTest::qWaitFor([this] { return !Control<QTimer>(&F(), "Timer1")->isActive(); }, ms);
     }
 
     // A control as the window holds it for the window system now, in device pixels: the
     // window's own buffer, which a grab of the screen would show (where the offscreen screen
     // grabs whole windows at finer ratios).
+    view::TImageView* Table() { return Control<view::TImageView>(&F(), "table"); }
     QImage OnTheWindow(const QWidget& control) {
         QPaintDevice* buffer = F().backingStore()->paintDevice();
         if (buffer->devType() != QInternal::Image) return {};

@@ -13,6 +13,8 @@
 
 namespace {
 
+using testing_support::Control;
+
 class ParametersLocaleTest : public testing_support::TMainWindowTest {
 protected:
     void TearDown() override { QLocale::setDefault(Previous); }
@@ -37,14 +39,14 @@ TEST_F(ParametersLocaleTest, TheStartTextsAreWrittenAsTheLocaleReadsThemAndTaken
         QLocale::setDefault(c.locale);
         Program.reset();  // the dialog writes its texts when it is made, at program start
         StartProgram();
-        EXPECT_EQ(ui::Form2->Edit1->text(), c.friction);
-        EXPECT_EQ(ui::Form2->Edit2->text(), c.restitution);
+        EXPECT_EQ(Control<QLineEdit>(ui::Form2, "Edit1")->text(), c.friction);
+        EXPECT_EQ(Control<QLineEdit>(ui::Form2, "Edit2")->text(), c.restitution);
 
         S().Friction = 0.5;
         S().Restitution = 0.5;
         Errors.clear();
         ui::Form1->N2Click();
-        QTest::mouseClick(ui::Form2->Button1, Qt::LeftButton);
+        QTest::mouseClick(Control<ui::TButton>(ui::Form2, "Button1"), Qt::LeftButton);
         EXPECT_EQ(Errors, std::vector<std::string>{});
         EXPECT_EQ(S().Friction, 0.08);
         EXPECT_EQ(S().Restitution, 0.8);

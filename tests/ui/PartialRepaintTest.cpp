@@ -13,6 +13,7 @@
 namespace {
 
 using testing_support::Area;
+using testing_support::Control;
 using testing_support::TMainWindowTest;
 
 // Adds up the area of every repaint a control gets, in table pixels.
@@ -36,7 +37,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&F()));
         QTest::qWait(50);
     }
-    QImage OnTheWindow() { return TMainWindowTest::OnTheWindow(*F().table); }
+    QImage OnTheWindow() { return TMainWindowTest::OnTheWindow(*Table()); }
 };
 
 TEST_F(PartialRepaintTest, AShotRepaintsWhatMovedAndLeavesTheWholeFrameOnTheWindow) {
@@ -44,21 +45,24 @@ TEST_F(PartialRepaintTest, AShotRepaintsWhatMovedAndLeavesTheWholeFrameOnTheWind
     const double ratio = F().devicePixelRatioF();
     EXPECT_EQ(OnTheWindow(), testing_support::FreshFrame(F().Game, ratio));
 
-    F().Force->setValue(25);
+    Control<ui::TForceBar>(&F(), "Force")->setValue(25);
     TRepaintCounter counter;
-    F().table->installEventFilter(&counter);
-    QSignalSpy ticks(F().Timer1, &QTimer::timeout);
+    Control<view::TImageView>(&F(), "table")->installEventFilter(&counter);
+    QSignalSpy ticks(Control<QTimer>(&F(), "Timer1"), &QTimer::timeout);
     QTest::keyClick(&F(), Qt::Key_Space);
     ASSERT_TRUE(WaitForEndOfShot());
     QTest::qWait(50);
-    F().table->removeEventFilter(&counter);
+    Control<view::TImageView>(&F(), "table")->removeEventFilter(&counter);
 
     const std::int64_t whole = std::int64_t{800} * 520;
     ASSERT_GT(ticks.count(), 50);
     EXPECT_GT(counter.Repaints, ticks.count() / 2);  // the balls were seen rolling
     EXPECT_LT(counter.Painted, whole * ticks.count() / 10);
     EXPECT_EQ(OnTheWindow(), testing_support::FreshFrame(F().Game, ratio));
-    EXPECT_EQ(OnTheWindow(), F().table->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(OnTheWindow(), Control<view::TImageView>(&F(), "table")
+                                 ->grab()
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32));
     if (ratio == 1) {
         EXPECT_EQ(OnTheWindow(), testing_support::PlainFrame(F().Game));
     }
@@ -67,10 +71,10 @@ TEST_F(PartialRepaintTest, AShotRepaintsWhatMovedAndLeavesTheWholeFrameOnTheWind
 TEST_F(PartialRepaintTest, ANewGameRepaintsTheWholeTable) {
     StartAndShow();
     TRepaintCounter counter;
-    F().table->installEventFilter(&counter);
-    F().N4->trigger();
+    Control<view::TImageView>(&F(), "table")->installEventFilter(&counter);
+    Control<QAction>(&F(), "N4")->trigger();
     QTest::qWait(50);
-    F().table->removeEventFilter(&counter);
+    Control<view::TImageView>(&F(), "table")->removeEventFilter(&counter);
     EXPECT_EQ(counter.Painted, std::int64_t{800} * 520);
 }
 

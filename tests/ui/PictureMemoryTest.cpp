@@ -26,15 +26,15 @@ TEST_F(PictureMemoryTest, TheLastGamesPicturesAreLetGoBeforeTheNewGamesAreRead) 
     const auto table = VariantsOf(*S().TableBitmap);
     const auto cueBall = VariantsOf(*S().Ball(1).Sprite);
     ASSERT_FALSE(table.expired());
-    const QImage frame = F().table->Canvas().Image().copy();
+    const QImage frame = Table()->Canvas().Image().copy();
     // The new game stops at its first picture: what is held then is what it read beside.
     folder.Remove("table.bmp");
-    F().N4->trigger();
+    testing_support::Control<QAction>(&F(), "N4")->trigger();
     EXPECT_EQ(Errors.size(), 1u);
     EXPECT_TRUE(table.expired());
     EXPECT_TRUE(cueBall.expired());
     // The last frame stays as it was, in the surface's own pixels.
-    EXPECT_EQ(F().table->Canvas().Image(), frame);
+    EXPECT_EQ(Table()->Canvas().Image(), frame);
 }
 
 }  // namespace

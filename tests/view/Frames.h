@@ -17,7 +17,7 @@
 namespace testing_support {
 
 inline const QImage& PictureOf(const game::IPicture& picture) {
-    return static_cast<const view::TQtPicture&>(picture).Picture();
+    return view::QtPictureOf(picture).Picture();
 }
 
 // The game's frame painted plainly and whole, as the table has always been painted at one

@@ -6,11 +6,15 @@
 
 #include <QImage>
 #include <filesystem>
+#include <functional>
+#include <stdexcept>
 #include <string>
 
+#include "Frames.h"
 #include "game/Ball.h"
 #include "game/Cue.h"
 #include "picture/BitmapFile.h"
+#include "picture/BitmapPicture.h"
 #include "view/ImageCanvas.h"
 #include "view/QtPicture.h"
 
@@ -86,6 +90,43 @@ TEST(ViewTest, AnOpaquePictureIsPaintedWholeAndAnEmptyOneIsNothing) {
     EXPECT_THROW(empty.LoadFromFile("no-such-picture.bmp"), game::TPictureError);
     canvas.Draw(0, 0, empty);
     EXPECT_EQ(At(canvas, 20, 20), 0x336699u);
+}
+
+TEST(ViewTest, APictureOfAnotherWindowKindIsRefusedByNameAndDrawsNothing) {
+    view::TImageCanvas canvas(40, 40);
+    const auto table = Picture(40, 0x336699, 0x000000, false);
+    canvas.Draw(0, 0, *table);
+    const QImage before = canvas.Image();
+
+    // The headless window's own kind, read from a real file, and a stranger still.
+    picture::TBitmapPicture headless;
+    headless.LoadFromFile(std::string(BILLIARDS_PICTURES_DIR) + "/b2.bmp");
+    struct TStranger final : game::IPicture {
+        int Width() const override { return 1; }
+        int Height() const override { return 1; }
+        void SetTransparent(bool) override {}
+        void LoadFromFile(const std::string&) override {}
+    } stranger;
+    const std::vector<std::pair<const game::IPicture*, std::string>> cases = {
+        {&headless, "picture::TBitmapPicture"}, {&stranger, "TStranger"}};
+    for (const auto& [picture, kind] : cases) {
+        SCOPED_TRACE(kind);
+        const auto expectRefused = [&kind = kind](const std::function<void()>& use) {
+            try {
+                use();
+                ADD_FAILURE() << "taken";
+            } catch (const std::invalid_argument& error) {
+                const std::string text = error.what();
+                EXPECT_NE(text.find(kind), std::string::npos) << text;
+                EXPECT_NE(text.find("view::TQtPicture"), std::string::npos) << text;
+            }
+        };
+        expectRefused([&] { canvas.Draw(5, 5, *picture); });
+        expectRefused([&] { canvas.DrawAt(5.5, 5.5, *picture); });
+        expectRefused([&] { testing_support::PictureOf(*picture); });
+    }
+    EXPECT_EQ(canvas.Image(), before);
+    EXPECT_EQ(&testing_support::PictureOf(*table), &table->Picture());
 }
 
 TEST(ViewTest, TheCueIsAFilledMaroonPolygonWithoutAntialiasing) {

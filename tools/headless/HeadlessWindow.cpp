@@ -24,10 +24,12 @@ bool THeadlessWindow::TimerEnabled(game::TTimerId timer) const {
     return Timers[static_cast<int>(timer)].Enabled;
 }
 
-void THeadlessWindow::ShowWinner(const std::string& text, bool headings) {
-    Winner.Text = text;
-    Winner.Headings = headings;
-    ++Winner.Shown;
+void THeadlessWindow::ShowWinner(const std::string& name) {
+    Winner = {name, false, Winner.Shown + 1};
+}
+
+void THeadlessWindow::ShowDraw() {
+    Winner = {"", true, Winner.Shown + 1};
 }
 
 std::optional<game::TTimerId> TTimerDriver::Next(std::int64_t until) const {

@@ -34,7 +34,8 @@ public:
     int ForcePosition() const override { return Force; }
     void SetForceEnabled(bool enabled) override { ForceEnabled = enabled; }
     void SetForceText(const std::string& text) override { ForceText = text; }
-    void ShowWinner(const std::string& text, bool headings) override;
+    void ShowWinner(const std::string& name) override;
+    void ShowDraw() override;
     void Close() override { Closed = true; }
 
     struct TTimer {
@@ -44,8 +45,8 @@ public:
         int Stops = 0;         // times it was switched from on to off
     };
     struct TWinner {
-        std::string Text;
-        bool Headings = false;
+        std::string Name;  // empty for a draw
+        bool Draw = false;
         int Shown = 0;
     };
 

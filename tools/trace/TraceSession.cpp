@@ -204,9 +204,10 @@ void TTraceSession::PrintEnd() {
     Out << "{\"event\":\"end\",\"t\":" << Window.Clock << ",\"phase\":\"" << PhaseName(s.Phase)
         << "\",\"player\":" << unsigned{s.CurrentPlayer} << ",\"score\":[" << unsigned{s.Score[0]}
         << "," << unsigned{s.Score[1]} << "],\"winner\":";
-    if (s.Phase == game::phGameOver)
-        Out << "{\"text\":" << JsonString(Window.Winner.Text)
-            << ",\"headings\":" << Bool(Window.Winner.Headings) << "}";
+    if (s.Phase == game::phGameOver && Window.Winner.Draw)
+        Out << "{\"draw\":true}";
+    else if (s.Phase == game::phGameOver)
+        Out << "{\"text\":" << JsonString(Window.Winner.Name) << ",\"headings\":true}";
     else
         Out << "null";
     Out << "}\n";

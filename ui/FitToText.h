@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Billiards developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QWidget>
+
+namespace ui {
+
+// Grows each caption of the window (its labels, check boxes and buttons) to hold its text in
+// the font the system gives, keeping its top-left corner, as the windows' auto-sized labels do:
+// a fallback face wider than the one the window was laid out for never cuts a caption. A
+// caption that already holds its text keeps its size. The window grows too where a caption
+// would reach past its edge. Name labels are left alone: a long name is shortened instead.
+void FitCaptions(QWidget* window);
+
+}  // namespace ui

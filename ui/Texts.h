@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 The Billiards developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Every caption the windows show, in UTF-8, so that a wording is changed in one place.
+namespace ui::texts {
+
+inline constexpr const char* ProgramName = "Бильярд";
+
+// The main window.
+inline constexpr const char* MenuGame = "Игра";
+inline constexpr const char* MenuParameters = "Параметры игры";
+inline constexpr const char* MenuPlayers = "Настройки игроков";
+inline constexpr const char* MenuRestart = "Заново";
+inline constexpr const char* MenuExit = "Выход";
+inline constexpr const char* MenuAbout = "О программе";
+inline constexpr const char* ForceHeading = "Сила удара";
+// The players' labels until names are set; the dialog's start texts have no blank.
+inline constexpr const char* Player1Label = "Player 1";
+inline constexpr const char* Player2Label = "Player 2";
+
+// Shared by the dialogs.
+inline constexpr const char* Confirm = "Подтвердить";
+inline constexpr const char* Ok = "OK";
+
+// The game parameters dialog.
+inline constexpr const char* ParametersTitle = MenuParameters;
+inline constexpr const char* FrictionLabel = "Сила трения";
+inline constexpr const char* RestitutionLabel = "Коэффициент потери энергии при столкновении шаров";
+
+// The player settings dialog.
+inline constexpr const char* PlayersTitle = MenuPlayers;
+inline constexpr const char* Player1Heading = "Игрок 1";
+inline constexpr const char* Player2Heading = "Игрок 2";
+inline constexpr const char* Player1Name = "Player1";
+inline constexpr const char* Player2Name = "Player2";
+inline constexpr const char* VsComputer = "Игра с компьютером";
+
+// The about window.
+inline constexpr const char* AboutTitle = MenuAbout;
+inline constexpr const char* VersionLabel = "Версия";
+inline constexpr const char* AboutLine = "Игра для одного или двух игроков";
+inline constexpr const char* AboutYear = "2026";
+
+// The winner window.
+inline constexpr const char* WinnerTitle = "Поздравления";
+inline constexpr const char* WinnerHeading = "Победил игрок";
+inline constexpr const char* Congratulation = "Поздравляю !!!";
+inline constexpr const char* Draw = " Ничья !!";
+
+}  // namespace ui::texts
