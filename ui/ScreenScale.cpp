@@ -52,7 +52,9 @@ bool FitScreenScale(std::unique_ptr<QApplication>& application, int& argc, char*
         return false;
     };
     const double ratio = ScreenRatio();
-    if (const QString problem = ScaleProblem(ratio, ScreenSize()); !problem.isEmpty())
+    // At a ratio of 0 or NaN the screen's geometry holds sizes that overflow when asked for.
+    const QSize screen = std::isfinite(ratio) && ratio > 0 ? ScreenSize() : QSize(1, 1);
+    if (const QString problem = ScaleProblem(ratio, screen); !problem.isEmpty())
         return refused(problem);
     if (ratio >= 1) return true;
     // Below one Qt paints a window unscaled into a window scaled down, which cuts it off: the
