@@ -55,6 +55,8 @@ play)
 test)
     # shellcheck disable=SC2086 # the lists are split into their words
     install_missing $PLAY_PACKAGES $TEST_PACKAGES
+    # Xvfb and weston are installed above: a test of the real program must run, not skip.
+    export BILLIARDS_REQUIRE_DISPLAY_TESTS=1
     build build -DBILLIARDS_TESTS=ON -DBILLIARDS_BENCHMARKS=ON  # benchmarks built, not run
     ctest --test-dir build --output-on-failure -j "$jobs"
     packaging/check.sh build

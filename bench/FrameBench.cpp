@@ -41,7 +41,7 @@ const std::vector<TPositions>& Break() {
             driver.Fire(timer);
             TPositions& p = result.emplace_back();
             for (int i = 1; i <= game::BallCount; ++i)
-                p[i - 1] = {game.State.Ball(i).X(), game.State.Ball(i).Y()};
+                p[i - 1] = {game.GameState().Ball(i).X(), game.GameState().Ball(i).Y()};
         });
         return result;
     }();
@@ -58,7 +58,7 @@ public:
     }
     void Draw(const TPositions& balls) {
         for (int i = 1; i <= game::BallCount; ++i)
-            Game.State.Ball(i).SetPos(balls[i - 1].X, balls[i - 1].Y);
+            Game.FixtureState().Ball(i).SetPos(balls[i - 1].X, balls[i - 1].Y);
         Game.DrawTable();
         Game.DrawBalls();
         benchmark::DoNotOptimize(Window.Painted.Image().constBits());
@@ -91,10 +91,10 @@ void BM_WholeFrame(benchmark::State& state) {
     const TPositions start = Break().front();
     int which = 0;
     for (auto _ : state) {
-        frames.Game.State.TableBitmap = std::move(tables[which]);
+        frames.Game.FixtureState().TableBitmap = std::move(tables[which]);
         frames.Draw(start);
         frames.Game.CueDraw();
-        tables[which] = std::move(frames.Game.State.TableBitmap);
+        tables[which] = std::move(frames.Game.FixtureState().TableBitmap);
         which ^= 1;
     }
 }

@@ -14,6 +14,7 @@ namespace {
 struct TSnapshot {
     std::array<game::TPointD, game::BallCount> Position, Velocity;
     decltype(game::TGameState::Contacts) Contacts;
+    std::int32_t ShotTicks = 0;  // so that a tick run again and again never reaches the bound
 
     void Take(const game::TGameState& s) {
         for (int i = 0; i < game::BallCount; ++i) {
@@ -21,6 +22,7 @@ struct TSnapshot {
             Velocity[i] = {s.Balls[i].VX(), s.Balls[i].VY()};
         }
         Contacts = s.Contacts;
+        ShotTicks = s.ShotTicks;
     }
     void Restore(game::TGameState& s) const {
         for (int i = 0; i < game::BallCount; ++i) {
@@ -28,6 +30,7 @@ struct TSnapshot {
             s.Balls[i].SetSpeed(Velocity[i].X, Velocity[i].Y);
         }
         s.Contacts = Contacts;
+        s.ShotTicks = ShotTicks;
     }
 };
 
@@ -41,16 +44,16 @@ struct TBreak {
     TBreak() {
         bench::EnterPicturesFolder();
         Game.FormCreate();
-        Start.Take(Game.State);
+        Start.Take(Game.FixtureState());
         Window.Force = 25;
         Game.FormKeyDown(game::VK_SPACE);
         // The tick of the break in which the most balls roll.
         int best = -1;
         for (int t = 0; t < 140 && Window.Timers[0].Enabled; ++t) {
             Game.Timer1Timer();
-            if (Moving(Game.State) > best) {
-                best = Moving(Game.State);
-                Busiest.Take(Game.State);
+            if (Moving(Game.FixtureState()) > best) {
+                best = Moving(Game.FixtureState());
+                Busiest.Take(Game.FixtureState());
             }
         }
         BusiestMoving = best;
@@ -63,11 +66,11 @@ struct TBreak {
 
 void BM_TickAfterTheBreak(benchmark::State& state) {
     TBreak b;
-    b.Game.State.Phase = game::phRolling;
+    b.Game.FixtureState().Phase = game::phRolling;
     for (auto _ : state) {
-        b.Busiest.Restore(b.Game.State);
+        b.Busiest.Restore(b.Game.FixtureState());
         b.Game.Timer1Timer();
-        benchmark::DoNotOptimize(b.Game.State.Balls);
+        benchmark::DoNotOptimize(b.Game.FixtureState().Balls);
     }
     state.counters["rolling"] = b.BusiestMoving;
 }
@@ -77,19 +80,19 @@ BENCHMARK(BM_TickAfterTheBreak);
 // speed of their own, in different directions.
 void BM_TickAllElevenRolling(benchmark::State& state) {
     TBreak b;
-    b.Game.State.Phase = game::phRolling;
+    b.Game.FixtureState().Phase = game::phRolling;
     TSnapshot all = b.Busiest;
     for (int i = 0; i < game::BallCount; ++i) {
         game::TPointD& v = all.Velocity[i];
         if (std::sqrt(v.X * v.X + v.Y * v.Y) <= 0.5) v = {4 * std::cos(i), 4 * std::sin(i)};
     }
     for (auto _ : state) {
-        all.Restore(b.Game.State);
+        all.Restore(b.Game.FixtureState());
         b.Game.Timer1Timer();
-        benchmark::DoNotOptimize(b.Game.State.Balls);
+        benchmark::DoNotOptimize(b.Game.FixtureState().Balls);
     }
-    all.Restore(b.Game.State);
-    state.counters["rolling"] = Moving(b.Game.State);
+    all.Restore(b.Game.FixtureState());
+    state.counters["rolling"] = Moving(b.Game.FixtureState());
 }
 BENCHMARK(BM_TickAllElevenRolling);
 
@@ -97,15 +100,15 @@ void BM_WholeBreakShot(benchmark::State& state) {
     TBreak b;
     std::int64_t ticks = 0;
     for (auto _ : state) {
-        b.Start.Restore(b.Game.State);
-        b.Game.State.Phase = game::phAiming;
+        b.Start.Restore(b.Game.FixtureState());
+        b.Game.FixtureState().Phase = game::phAiming;
         b.Game.CueReset();
         b.Game.FormKeyDown(game::VK_SPACE);
         while (b.Window.Timers[0].Enabled) {
             b.Game.Timer1Timer();
             ++ticks;
         }
-        benchmark::DoNotOptimize(b.Game.State.Balls);
+        benchmark::DoNotOptimize(b.Game.FixtureState().Balls);
     }
     state.counters["ticks"] = benchmark::Counter(static_cast<double>(ticks) / state.iterations());
 }

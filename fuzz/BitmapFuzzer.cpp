@@ -62,7 +62,7 @@ std::optional<picture::TBitmap> Decode(std::span<const std::uint8_t> bytes,
                                        std::int64_t maxPixels) {
     try {
         return picture::DecodeBitmap(bytes, maxPixels);
-    } catch (const game::TPictureError& error) {
+    } catch (const picture::TBitmapError& error) {
         Require(error.what() == Refusal, "unexpected decoding error");
     }
     return std::nullopt;

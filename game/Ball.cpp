@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Layout.h"
+
 namespace game {
 
 namespace {
@@ -31,9 +33,9 @@ void TBall::SetSpeed(double VX, double VY) {
 void TBall::Pot(IMainWindow& window, const std::array<std::uint8_t, 2>& Score,
                 std::uint8_t CurrentPlayer) {
     SetSpeed(0, 0);
-    SetPos(1000 + 30 * Score[0], 1000 + 30 * Score[1]);
+    SetPos(ParkStart + ParkStep * Score[0], ParkStart + ParkStep * Score[1]);
     if (CurrentPlayer > 1 || !Sprite) return;
-    window.StripCanvas(CurrentPlayer).Draw(30 * Score[CurrentPlayer], 0, *Sprite);
+    window.StripCanvas(CurrentPlayer).Draw(StripSlot * Score[CurrentPlayer], 0, *Sprite);
 }
 
 void TBall::Draw(ICanvas& canvas, int BallRadius) const {

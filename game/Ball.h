@@ -12,7 +12,7 @@
 
 namespace game {
 
-// Far above any speed the cue gives (25 pixels per tick).
+// Far above any speed the cue gives (MaxForce pixels per tick).
 inline constexpr double MaxVelocity = 10000;
 
 // One ball. Balls have no radius of their own: all share the game's BallRadius.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <span>
 
+#include "Layout.h"
 #include "Trig.h"
 
 namespace game {
@@ -14,6 +15,16 @@ namespace {
 constexpr TColor CueColor = 128;  // maroon
 constexpr int OutlinePoints = 5;
 }  // namespace
+
+bool AimAngle(double dx, double dy, double& angle) {
+    if (dx > 0)
+        angle = ArcTan(dy / dx);
+    else if (dx < 0)
+        angle = ArcTan(dy / dx) + HalfTurn;
+    else
+        return false;
+    return true;
+}
 
 void TCue::Reset(double bx, double by, TCuePoints& CueRest) {
     Points[0] = {bx - 280, by - 5};

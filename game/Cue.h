@@ -12,6 +12,10 @@ namespace game {
 
 using TCuePoints = std::array<TPointD, 7>;
 
+// The turn from +x that points the cue along (dx, dy), from the arctangent and the half turn;
+// false when dx is 0 (straight above or below), where no turn is made.
+bool AimAngle(double dx, double dy, double& angle);
+
 // The cue: a trapezoid (points 0 to 4, point 4 closing the outline on point 0) and its axis
 // (points 5, butt, and 6, tip). Dir points from the butt to the tip, at the cue ball.
 // CueRest is the saved copy of the points that Shift builds on, so that shifts add up.

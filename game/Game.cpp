@@ -3,8 +3,7 @@
 
 #include "Game.h"
 
-#include <cmath>
-
+#include "Layout.h"
 #include "Physics.h"
 
 namespace game {
@@ -12,17 +11,10 @@ namespace game {
 namespace {
 constexpr double DefaultFriction = 0.08;
 constexpr double DefaultRestitution = 0.8;
-constexpr double StopSpeed = 0.5;
-constexpr int StripWidth = 337;
-constexpr int StripHeight = 30;
 
-double Speed(const TBall& ball) {
-    return std::sqrt(ball.VX() * ball.VX() + ball.VY() * ball.VY());
-}
-
-// Balls in the middle of the table cannot reach a cushion within one tick.
 bool InFreeZone(const TBall& ball) {
-    return !(ball.X() > 700 || ball.X() < 150 || ball.Y() > 420 || ball.Y() < 150);
+    return !(ball.X() > FreeZone.Right || ball.X() < FreeZone.Left || ball.Y() > FreeZone.Bottom ||
+             ball.Y() < FreeZone.Top);
 }
 }  // namespace
 
@@ -46,6 +38,7 @@ void TGame::Start_State() {
     State.Score = {0, 0};
     State.VsComputer = false;
     State.Contacts = {};
+    State.ShotTicks = 0;
     Window.SetTimerEnabled(TTimerId::Timer1, false);
     Window.SetTimerEnabled(TTimerId::Timer2, false);
     Window.SetForceText(std::to_string(Window.ForcePosition()));
@@ -76,8 +69,15 @@ void TGame::N4Click() {
 
 void TGame::Timer1Timer() {
     State.AllStopped = true;
+    MovingBallsPass();
+    CushionPass();
+    MovementPass();
+    DrawFrame();
+    EndOfShot();
+}
 
-    // Pass 1: moving balls fall into pockets and meet the other balls.
+// Moving balls fall into pockets and meet the other balls; balls at rest are set to rest.
+void TGame::MovingBallsPass() {
     for (int i = 1; i <= BallCount; ++i) {
         TBall& ball = State.Ball(i);
         if (Speed(ball) > StopSpeed) {
@@ -94,8 +94,10 @@ void TGame::Timer1Timer() {
             ball.SetSpeed(0, 0);
         }
     }
+}
 
-    // Pass 2: balls near the edge turn back at the cushions; resting pairs part.
+// Balls near the edge turn back at the cushions; resting pairs part.
+void TGame::CushionPass() {
     for (int i = 1; i <= BallCount; ++i) {
         if (!InFreeZone(State.Ball(i))) {
             for (const TCushion& c : State.Cushions) {
@@ -112,28 +114,37 @@ void TGame::Timer1Timer() {
                 State.SetContact(i, j, false);
         }
     }
-
-    // Pass 3: every ball moves by its velocity and loses speed to friction.
-    for (TBall& ball : State.Balls) {
-        ball.SetPos(ball.X() + ball.VX(), ball.Y() + ball.VY());
-        ApplyFriction(ball);
-    }
-
-    DrawTable();
-    DrawBalls();
-    if (State.AllStopped) EndShot();
 }
 
-void TGame::ApplyFriction(TBall& ball) {
-    const double s = Speed(ball);
-    if (!(s > StopSpeed)) return;
-    // A friction above 1 would flip a slow ball's direction tick after tick for ever.
-    if (State.Friction > 1 && s <= State.Friction) {
-        ball.SetSpeed(0, 0);
-        return;
+// Every ball moves by its velocity and loses speed to friction.
+void TGame::MovementPass() {
+    for (TBall& ball : State.Balls) {
+        ball.SetPos(ball.X() + ball.VX(), ball.Y() + ball.VY());
+        ApplyFriction(ball, State.Friction);
     }
-    ball.SetSpeed(ball.VX() - ball.VX() * State.Friction / s,
-                  ball.VY() - ball.VY() * State.Friction / s);
+}
+
+void TGame::DrawFrame() {
+    DrawTable();
+    DrawBalls();
+}
+
+// The first tick that finds every ball stopped ends the shot; so does the last tick a shot
+// may roll.
+void TGame::EndOfShot() {
+    if (State.AllStopped) {
+        EndShot();
+    } else if (++State.ShotTicks >= MaxShotTicks) {
+        StopShot();
+        EndShot();
+    }
+}
+
+// Every ball stopped where it is, and a cue ball stopped off the picture back on its spot as
+// after a pot, so the next shot starts from a table that can be played.
+void TGame::StopShot() {
+    for (TBall& ball : State.Balls) ball.SetSpeed(0, 0);
+    if (!OnTable(State.Ball(1))) PocketBall(1);
 }
 
 void TGame::DrawTable() {

@@ -5,24 +5,23 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "GameState.h"
+#include "Keys.h"
 #include "Ports.h"
 #include "Random.h"
 
 namespace game {
 
-// Virtual-key codes the main window passes to FormKeyDown.
-inline constexpr std::uint16_t VK_RETURN = 13;
-inline constexpr std::uint16_t VK_ESCAPE = 27;
-inline constexpr std::uint16_t VK_SPACE = 32;
-inline constexpr std::uint16_t VK_LEFT = 37;
-inline constexpr std::uint16_t VK_UP = 38;
-inline constexpr std::uint16_t VK_RIGHT = 39;
-inline constexpr std::uint16_t VK_DOWN = 40;
-
 inline constexpr int Timer1Interval = 25;   // ms, one simulation tick
 inline constexpr int Timer2Interval = 200;  // ms, one step of the computer's turn
+
+// The longest a shot may roll: 20 minutes of ticks. From the cue's full force a friction of
+// 0.001 or more stops every ball long before; a friction of 0 or less or very near it, or a
+// restitution above 1, can keep balls rolling, and there the shot ends here, every ball
+// stopped.
+inline constexpr std::int32_t MaxShotTicks = 48000;
 
 // The game behind the main window: the rules, the simulation tick, the cue and the computer
 // opponent. The window calls the handlers below from its events and timers; the game reaches
@@ -46,10 +45,13 @@ public:
     void tableMouseDown(int X, int Y);
     void ForceChange();
 
+    // The settings of the dialogs; they take effect at once, also while balls roll.
     void ChangeGameC() { State.VsComputer = true; }
     void ChangeGameT() { State.VsComputer = false; }
+    void SetFriction(double Friction) { State.Friction = Friction; }
+    void SetRestitution(double Restitution) { State.Restitution = Restitution; }
 
-    // The rules.
+    // The rules' steps.
     void PocketBall(int i);
     void SwitchPlayer();
     void EndShot();
@@ -69,17 +71,31 @@ public:
     // struck on it; a complete new game (the mended picture and "Заново") allows them again.
     bool TableLaid() const { return Laid; }
 
-    TGameState State;
-    TRandom Rng;
+    const TGameState& GameState() const { return State; }
+    // The whole state, open for writing: for test fixtures, benchmarks and the trace tool's
+    // ball command, which set up positions no shot would reach. The game's windows go through
+    // the handlers above instead.
+    TGameState& FixtureState() { return State; }
+    // Every integer the computer draws is appended there, for traces and tests.
+    void JournalDraws(std::vector<std::uint32_t>* journal) { Rng.Journal = journal; }
 
 private:
+    // The steps of one tick, in their order.
+    void MovingBallsPass();
+    void CushionPass();
+    void MovementPass();
+    void DrawFrame();
+    void EndOfShot();
+    void StopShot();
+
     void Strike();
     void SendCueBall();
     void OpponentReset();
     void OpponentAim();
     void OpponentStrike();
-    void ApplyFriction(TBall& ball);
 
+    TGameState State;
+    TRandom Rng;
     IMainWindow& Window;
     bool Laid = false;
 };

@@ -4,6 +4,7 @@
 #include "GameState.h"
 
 #include "Geometry.h"
+#include "Layout.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ struct TBallSpot {
 
 // The cue ball on its spot, the object balls as an arrowhead pointing at it.
 constexpr std::array<TBallSpot, BallCount> BallSet{{
-    {"b1.bmp", 215, 260},
+    {CueBallFile, CueSpot.X, CueSpot.Y},
     {"b2.bmp", 500, 260},
     {"b3.bmp", 535, 260},
     {"b4.bmp", 570, 260},

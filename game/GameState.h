@@ -30,6 +30,8 @@ struct TGameState {
     // Set while two balls overlap after their touch was resolved, so it is resolved once.
     std::array<std::array<bool, BallCount>, BallCount> Contacts{};
     bool AllStopped = false;
+    // Ticks the present shot has rolled, counted from the strike.
+    std::int32_t ShotTicks = 0;
     std::int32_t ShotForce = 0;
     std::int32_t PrevForce = 0;
     double Restitution = 0;

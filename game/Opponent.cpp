@@ -1,18 +1,48 @@
 // SPDX-FileCopyrightText: 2026 The Billiards developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "Opponent.h"
+
 #include "Game.h"
-#include "Trig.h"
+#include "Layout.h"
+#include "Physics.h"
 
 namespace game {
 
 namespace {
-constexpr double AimError = 0.0349066;  // two degrees at the most
-constexpr double HalfTurn = 3.141592;
-constexpr double OnTableBelowY = 900;  // potted balls are parked at y 1000 or more
-constexpr int MinForce = 15;
+constexpr double AimError = TurnStep;  // the larger error, the same as one arrow-key turn
+constexpr int LeastForce = 15;
 constexpr int ForceChoices = 10;  // forces 15 to 24
 }  // namespace
+
+TAim ChooseAim(const TGameState& state, TRandom& rng) {
+    TPointD target{};
+    bool found = false;
+    for (std::uint8_t k = 2; k <= BallCount; ++k) {
+        if (OnTable(state.Ball(k))) {
+            target = {state.Ball(k).X(), state.Ball(k).Y()};
+            found = true;
+        }
+    }
+    const bool negative = rng.Random(2) == 1;
+    const std::uint32_t divisor = rng.Random(2) + 1;
+    double error = AimError / divisor;
+    if (negative) error = -error;
+
+    const double cx = state.Ball(1).X();
+    const double cy = state.Ball(1).Y();
+    // With no target left, aim as at one straight above: along +x, not drawn back.
+    const double dx = found ? target.X - cx : 0;
+    const double dy = target.Y - cy;
+    TAim aim;
+    double angle;
+    if (AimAngle(dx, dy, angle)) aim = {true, angle + error};
+    return aim;
+}
+
+std::int32_t ChooseForce(TRandom& rng) {
+    return static_cast<std::int32_t>(rng.Random(ForceChoices)) + LeastForce;
+}
 
 void TGame::Timer2Timer() {
     switch (State.AiStep) {
@@ -36,35 +66,16 @@ void TGame::OpponentReset() {
 }
 
 void TGame::OpponentAim() {
-    // The highest-numbered object ball still on the table.
-    TPointD target{};
-    bool found = false;
-    for (std::uint8_t k = 2; k <= BallCount; ++k) {
-        if (State.Ball(k).Y() < OnTableBelowY) {
-            target = {State.Ball(k).X(), State.Ball(k).Y()};
-            found = true;
-        }
-    }
-    const bool negative = Rng.Random(2) == 1;
-    const std::uint32_t divisor = Rng.Random(2) + 1;
-    double error = AimError / divisor;
-    if (negative) error = -error;
-
-    const double cx = State.Ball(1).X();
-    const double cy = State.Ball(1).Y();
-    // With no target left, aim as at one straight above: along +x, not drawn back.
-    const double dx = found ? target.X - cx : 0;
-    const double dy = target.Y - cy;
-    if (dx > 0 || dx < 0) {
-        const double angle = dx > 0 ? ArcTan(dy / dx) : ArcTan(dy / dx) + HalfTurn;
-        CueRotate(angle + error);
+    const TAim aim = ChooseAim(State, Rng);
+    if (aim.Turn) {
+        CueRotate(aim.Angle);
         CueShift(State.ShotForce);
     }
     State.AiStep = 3;
 }
 
 void TGame::OpponentStrike() {
-    State.ShotForce = static_cast<std::int32_t>(Rng.Random(ForceChoices)) + MinForce;
+    State.ShotForce = ChooseForce(Rng);
     SendCueBall();
     CueShift(-State.ShotForce);
     Window.SetTimerEnabled(TTimerId::Timer2, false);

@@ -73,6 +73,21 @@ void CollideBalls(TGameState& state, int i, int j, double xi, double yi, double 
     state.Ball(j).SetSpeed(vnj2 * nx - vtj * ny, vnj2 * ny + vtj * nx);
 }
 
+double Speed(const TBall& ball) {
+    return std::sqrt(ball.VX() * ball.VX() + ball.VY() * ball.VY());
+}
+
+void ApplyFriction(TBall& ball, double Friction) {
+    const double s = Speed(ball);
+    if (!(s > StopSpeed)) return;
+    // A friction above 1 would flip a slow ball's direction tick after tick for ever.
+    if (Friction > 1 && s <= Friction) {
+        ball.SetSpeed(0, 0);
+        return;
+    }
+    ball.SetSpeed(ball.VX() - ball.VX() * Friction / s, ball.VY() - ball.VY() * Friction / s);
+}
+
 void ReflectCushion(TGameState& state, int i, double x, double y, double vx, double vy, double X,
                     double Y, double DX, double DY) {
     const double qx = x - X;
@@ -87,10 +102,6 @@ void ReflectCushion(TGameState& state, int i, double x, double y, double vx, dou
     const double ny = DX / L;
     const double k = vx * nx + vy * ny;
     state.Ball(i).SetSpeed(vx - 2 * k * nx, vy - 2 * k * ny);
-}
-
-bool OnTable(const TBall& ball) {
-    return ball.X() > 0 && ball.X() < TableWidth && ball.Y() > 0 && ball.Y() < TableHeight;
 }
 
 bool InPocket(int x, int y) {

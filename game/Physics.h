@@ -4,6 +4,7 @@
 #pragma once
 
 #include "GameState.h"
+#include "Layout.h"
 
 namespace game {
 
@@ -17,11 +18,21 @@ void CollideBalls(TGameState& state, int i, int j, double xi, double yi, double 
 void ReflectCushion(TGameState& state, int i, double x, double y, double vx, double vy, double X,
                     double Y, double DX, double DY);
 
+// A ball slower than this, or exactly this fast, counts as stopped.
+inline constexpr double StopSpeed = 0.5;
+
+double Speed(const TBall& ball);
+
+// A rolling ball loses Friction of its speed in a tick, keeping its direction.
+void ApplyFriction(TBall& ball, double Friction);
+
 // A centre in whole pixels lies in a pocket when it is less than PocketRadius from a pocket's
 // centre.
 bool InPocket(int x, int y);
 
-// A ball is on the table while its centre lies strictly inside the picture.
-bool OnTable(const TBall& ball);
+// The one on-the-table rule, for a ball.
+inline bool OnTable(const TBall& ball) {
+    return OnTable(ball.X(), ball.Y());
+}
 
 }  // namespace game

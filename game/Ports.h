@@ -75,7 +75,6 @@ public:
 
     // Switching on a timer that is already on changes nothing.
     virtual void SetTimerEnabled(TTimerId timer, bool enabled) = 0;
-    virtual bool TimerEnabled(TTimerId timer) const = 0;
 
     // The caption of label P1 (player 0) or P2 (player 1).
     virtual std::string PlayerName(int player) const = 0;

@@ -2,35 +2,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Game.h"
-#include "Geometry.h"
+#include "Layout.h"
 #include "Physics.h"
 #include "Rounding.h"
 
 namespace game {
 
-namespace {
-constexpr double CueSpotX = 215;
-constexpr double CueSpotY = 260;
-
-// A ball can be turned out through a pocket's jaws, or thrown out by an extreme restitution;
-// off the picture it could never come back.
-bool OffPicture(const TBall& ball) {
-    return ball.X() <= 0 || ball.X() >= TableWidth || ball.Y() <= 0 || ball.Y() >= TableHeight;
-}
-}  // namespace
-
 void TGame::PocketBall(int i) {
     TBall& ball = State.Ball(i);
-    // An object ball off the picture stops where it is and scores nothing; the end of the
-    // game counts it as off the table. A cue ball there is treated as potted.
-    if (i != 1 && OffPicture(ball)) {
+    // A ball can be turned out through a pocket's jaws, or thrown out by an extreme
+    // restitution; off the picture it could never come back. An object ball there stops where
+    // it is and scores nothing; the end of the game counts it as off the table. A cue ball
+    // there is treated as potted.
+    if (i != 1 && !OnTable(ball)) {
         ball.SetSpeed(0, 0);
         return;
     }
     const bool potted = InPocket(RoundHalfEven(ball.X()), RoundHalfEven(ball.Y()));
     if (i == 1) {
-        if (!potted && !OffPicture(ball)) return;
-        ball.Init(Window, "b1.bmp", CueSpotX, CueSpotY, 0, 0);
+        if (!potted && OnTable(ball)) return;
+        ball.Init(Window, CueBallFile, CueSpot.X, CueSpot.Y, 0, 0);
         State.CueBallLost[State.CurrentPlayer] = true;
         return;
     }

@@ -2,14 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Game.h"
-#include "Trig.h"
+#include "Layout.h"
 
 namespace game {
-
-namespace {
-constexpr double TurnStep = 0.0349066;  // about 2 degrees
-constexpr double HalfTurn = 3.141592;   // this value, not a more exact pi
-}  // namespace
 
 void TGame::FormKeyDown(std::uint16_t Key) {
     if (Key == VK_ESCAPE) {
@@ -49,20 +44,16 @@ void TGame::SendCueBall() {
     State.Ball(1).SetSpeed(State.Cue.DirX() * State.ShotForce, State.Cue.DirY() * State.ShotForce);
     State.ScoreAtShot = State.Score[State.CurrentPlayer];
     State.CueBallLost[State.CurrentPlayer] = false;
+    State.ShotTicks = 0;
 }
 
 void TGame::tableMouseDown(int X, int Y) {
     CueReset();
     const double bx = State.Ball(1).X();
     const double by = State.Ball(1).Y();
-    const double dx = X - bx;
     double theta;
-    if (dx > 0)
-        theta = ArcTan((Y - by) / dx);
-    else if (dx < 0)
-        theta = ArcTan((Y - by) / dx) + HalfTurn;
-    else
-        return;  // straight above or below: the cue stays laid back, nothing is repainted
+    // Straight above or below: the cue stays laid back, nothing is repainted.
+    if (!AimAngle(X - bx, Y - by, theta)) return;
     CueRotate(theta);
     CueShift(State.ShotForce);
 }

@@ -25,9 +25,14 @@ else
 fi
 id=io.github.billiards.billiards
 icon_sizes="16 22 24 32 48 64 128 256"
-pictures="table.bmp b1.bmp b2.bmp b3.bmp b4.bmp b5.bmp b6.bmp"
-pictures="$pictures table@2x.bmp b1@2x.bmp b2@2x.bmp b3@2x.bmp b4@2x.bmp b5@2x.bmp b6@2x.bmp"
-pictures="$pictures table@3x.bmp b1@3x.bmp b2@3x.bmp b3@3x.bmp b4@3x.bmp b5@3x.bmp b6@3x.bmp"
+# The pictures and their finer copies, as the build lists them.
+pictures=$(sed -n 's/^BILLIARDS_PICTURE_FILES:INTERNAL=//p' "$build/CMakeCache.txt" | tr ';' ' ')
+if [ -z "$pictures" ]; then
+    echo "$build/CMakeCache.txt lists no pictures (BILLIARDS_PICTURE_FILES)" >&2
+    exit 2
+fi
+# The package's installed size, in KiB: the pictures' finer copies are compressed to keep it small.
+max_installed_kib=6144
 
 scratch=$(mktemp -d)
 game=""
@@ -173,6 +178,9 @@ if (cd "$build" && cpack -B "$scratch/package" >/dev/null); then
         for package in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2 fonts-comfortaa; do
             echo "$depends" | grep -q "$package" || fail "$deb: Depends lacks $package: $depends"
         done
+        installed=$(dpkg-deb -f "$deb" Installed-Size)
+        [ "$installed" -le "$max_installed_kib" ] ||
+            fail "$deb: installs $installed KiB, more than $max_installed_kib KiB"
         recommends=$(dpkg-deb -f "$deb" Recommends)
         echo "$recommends" | grep -q qt6-wayland || fail "$deb: Recommends lacks qt6-wayland"
     fi

@@ -10,6 +10,13 @@
 
 namespace picture {
 
+// A picture file the codec cannot read. Its text is the one the error box shows; the pictures
+// the game holds pass it on as the game's picture error.
+class TBitmapError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // A decoded raster picture: opaque 0x00RRGGBB pixels, rows top-down.
 struct TBitmap {
     int Width = 0;

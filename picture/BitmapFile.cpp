@@ -15,9 +15,9 @@
 #include <cstring>
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <stdexcept>
 
-#include "game/Ports.h"
 #include "picture/BitmapRefusal.h"
 #include "picture/LittleEndian.h"
 #include "picture/RleDecoder.h"
@@ -280,7 +280,7 @@ std::string AbsolutePath(const std::string& fileName) {
 }
 
 [[noreturn]] void CannotOpen(const std::string& fileName, int error) {
-    throw game::TPictureError("Cannot open file \"" + AbsolutePath(fileName) + "\". " +
+    throw TBitmapError("Cannot open file \"" + AbsolutePath(fileName) + "\". " +
                               std::strerror(error));
 }
 
@@ -315,7 +315,12 @@ TBitmap DecodeBitmap(std::span<const std::uint8_t> bytes, std::int64_t maxPixels
     }
 }
 
-std::vector<std::uint8_t> ReadPictureFile(const std::string& fileName, std::int64_t maxPixels) {
+namespace {
+
+// The whole content of a picture file; with bitmapPixels, refused from its headers as soon as
+// they are read when it is no bitmap of at most that many pixels.
+std::vector<std::uint8_t> ReadWholeFile(const std::string& fileName,
+                                        std::optional<std::int64_t> bitmapPixels) {
     // Non-blocking, so that opening a pipe or a terminal cannot hang; checked once open, so
     // that what is read is what was checked.
     errno = 0;
@@ -345,7 +350,8 @@ std::vector<std::uint8_t> ReadPictureFile(const std::string& fileName, std::int6
         std::array<std::uint8_t, FileHeaderSize + 124 + 12> head{};
         const std::size_t headSize = readInto(head);
         const auto fileSize = static_cast<std::size_t>(status.st_size);
-        ReadLayout(TBytes(head).first(headSize), maxPixels, std::max(fileSize, headSize));
+        if (bitmapPixels)
+            ReadLayout(TBytes(head).first(headSize), *bitmapPixels, std::max(fileSize, headSize));
 
         // Then the rest, into a buffer of the size the file had; a file that grows meanwhile
         // is read on in small steps, still within the limit.
@@ -368,8 +374,18 @@ std::vector<std::uint8_t> ReadPictureFile(const std::string& fileName, std::int6
     }
 }
 
+}  // namespace
+
+std::vector<std::uint8_t> ReadPictureFile(const std::string& fileName) {
+    return ReadWholeFile(fileName, std::nullopt);
+}
+
+std::vector<std::uint8_t> ReadBitmapBytes(const std::string& fileName, std::int64_t maxPixels) {
+    return ReadWholeFile(fileName, maxPixels);
+}
+
 TBitmap ReadBitmapFile(const std::string& fileName, std::int64_t maxPixels) {
-    return DecodeBitmap(ReadPictureFile(fileName, maxPixels), maxPixels);
+    return DecodeBitmap(ReadBitmapBytes(fileName, maxPixels), maxPixels);
 }
 
 std::vector<std::uint8_t> EncodeBitmap(const TBitmap& bitmap) {

@@ -19,7 +19,7 @@ inline constexpr std::int64_t MaxBitmapPixels = 16777216;
 inline constexpr std::int64_t MaxSpritePixels = 1048576;
 inline constexpr std::uintmax_t MaxBitmapFileSize = 128u * 1024u * 1024u;
 
-// Decodes a Windows bitmap file held in memory. Throws game::TPictureError
+// Decodes a Windows bitmap file held in memory. Throws TBitmapError
 // ("Bitmap image is not valid") for anything that is not a complete, supported bitmap, for a
 // bitmap of more than `maxPixels` pixels (refused before any pixel is allocated) and when the
 // memory for the pixels cannot be had.
@@ -28,12 +28,15 @@ TBitmap DecodeBitmap(std::span<const std::uint8_t> bytes, std::int64_t maxPixels
 // The whole content of a picture file; a relative name is taken from the working directory.
 // Only a regular file is read: it is opened without blocking and checked once open, so a
 // device, a pipe or a file swapped in meanwhile is refused at once. Throws
-// game::TPictureError: "Cannot open file "<absolute path>". <reason>" when the file cannot be
+// TBitmapError: "Cannot open file "<absolute path>". <reason>" when the file cannot be
 // opened or read (a directory too), "Bitmap image is not valid" for anything but a regular
-// file, for a file beyond MaxBitmapFileSize and when the memory for it cannot be had; and,
-// from its headers before the rest is read, for a file that is no bitmap of at most
-// `maxPixels` pixels.
-std::vector<std::uint8_t> ReadPictureFile(const std::string& fileName,
+// file, for a file beyond MaxBitmapFileSize and when the memory for it cannot be had. It is read
+// into one buffer of the file's size, which grows only for a file that grows meanwhile.
+std::vector<std::uint8_t> ReadPictureFile(const std::string& fileName);
+
+// The same for a bitmap file, refused ("Bitmap image is not valid") from its headers before the
+// rest is read when it is no bitmap of at most `maxPixels` pixels.
+std::vector<std::uint8_t> ReadBitmapBytes(const std::string& fileName,
                                           std::int64_t maxPixels = MaxBitmapPixels);
 
 // Reads and decodes a bitmap file, with the errors of the two above.

@@ -14,7 +14,11 @@ TBitmapPicture::TBitmapPicture(TBitmap bitmap) : Bitmap_(std::move(bitmap)) {}
 void TBitmapPicture::LoadFromFile(const std::string& fileName) {
     Bitmap_ = TBitmap{};
     // A transparent picture is a ball's, placed on the table, never larger than its limit.
-    Bitmap_ = ReadBitmapFile(fileName, Transparent_ ? MaxSpritePixels : MaxBitmapPixels);
+    try {
+        Bitmap_ = ReadBitmapFile(fileName, Transparent_ ? MaxSpritePixels : MaxBitmapPixels);
+    } catch (const TBitmapError& error) {
+        throw game::TPictureError(error.what());
+    }
 }
 
 }  // namespace picture

@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/Ports.h"
+#include "picture/Bitmap.h"
 
 namespace picture {
 
 // The one error every decoding step gives for a file that is not a usable bitmap.
 [[noreturn]] inline void RefuseBitmap() {
-    throw game::TPictureError("Bitmap image is not valid");
+    throw TBitmapError("Bitmap image is not valid");
 }
 
 inline std::uint32_t PaletteEntry(const std::vector<std::uint32_t>& palette, std::uint32_t index) {

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QStyleOptionSlider>
 
-#include "game/Game.h"
+#include "game/Keys.h"
 
 namespace ui {
 

@@ -22,6 +22,7 @@
 #include "UAbout.h"
 #include "UPlayers.h"
 #include "game/Geometry.h"
+#include "game/Layout.h"
 #include "view/QtPicture.h"
 
 namespace ui {
@@ -124,10 +125,10 @@ void TForm1::BuildControls() {
     Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, [this] { Guard([this] { Timer1Timer(); }); });
 
-    base1 = new view::TImageView(337, 30, client);
+    base1 = new view::TImageView(game::StripWidth, game::StripHeight, client);
     base1->setObjectName("base1");
     base1->move(144, 552);
-    base2 = new view::TImageView(337, 30, client);
+    base2 = new view::TImageView(game::StripWidth, game::StripHeight, client);
     base2->setObjectName("base2");
     base2->move(144, 600);
 
@@ -142,7 +143,7 @@ void TForm1::BuildControls() {
     Force = new TForceBar(client);
     Force->setObjectName("Force");
     Force->setGeometry(832, 152, 41, 329);
-    Force->setRange(2, 25);
+    Force->setRange(game::MinForce, game::MaxForce);
     Force->setValue(2);
     Force->setTickPosition(QSlider::TicksBothSides);
     Force->setTickInterval(1);
@@ -235,8 +236,8 @@ void TForm1::FormClick() {
 
 void TForm1::Change_coef_f(const QString& friction, const QString& restitution) {
     const QChar point = LocaleDecimalPoint();
-    Game.State.Friction = TextToFloat(friction, point);
-    Game.State.Restitution = TextToFloat(restitution, point);
+    Game.SetFriction(TextToFloat(friction, point));
+    Game.SetRestitution(TextToFloat(restitution, point));
 }
 
 void TForm1::Change_names(const QString& name1, const QString& name2) {
@@ -277,10 +278,6 @@ void TForm1::SetTimerEnabled(game::TTimerId timer, bool enabled) {
         t->stop();
     else if (!t->isActive())
         t->start();  // a timer that runs already is not restarted
-}
-
-bool TForm1::TimerEnabled(game::TTimerId timer) const {
-    return (timer == game::TTimerId::Timer1 ? Timer1 : Timer2)->isActive();
 }
 
 std::string TForm1::PlayerName(int player) const {

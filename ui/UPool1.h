@@ -55,7 +55,6 @@ public:
     game::ICanvas& TableCanvas() override { return table->Canvas(); }
     game::ICanvas& StripCanvas(int player) override;
     void SetTimerEnabled(game::TTimerId timer, bool enabled) override;
-    bool TimerEnabled(game::TTimerId timer) const override;
     std::string PlayerName(int player) const override;
     void SetPlayerColor(int player, game::TColor color) override;
     int ForcePosition() const override { return Force->value(); }

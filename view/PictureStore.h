@@ -44,7 +44,7 @@ public:
     static TPictureStore& Shared();
 
     // Reads the file and hands out its decoded picture, the one already held if a picture of
-    // the same content and kind is in use. Throws game::TPictureError as
+    // the same content and kind is in use. Throws picture::TBitmapError as
     // picture::ReadBitmapFile does, also "Bitmap image is not valid" beyond the limits and when
     // memory runs out.
     std::shared_ptr<const TDecodedPicture> Load(const std::string& fileName, bool transparent);

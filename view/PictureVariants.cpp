@@ -4,12 +4,11 @@
 #include "PictureVariants.h"
 
 #include <cstdint>
-#include <exception>
 #include <vector>
 
-#include "PictureStore.h"
+#include "PngFile.h"
 #include "game/Geometry.h"
-#include "picture/BitmapFile.h"
+#include "picture/PictureSet.h"
 
 namespace view {
 
@@ -19,7 +18,9 @@ std::string VariantFileName(const std::string& fileName, int factor) {
     const std::size_t stem = dot == std::string::npos || (slash != std::string::npos && dot < slash)
                                  ? fileName.size()
                                  : dot;
-    return fileName.substr(0, stem) + "@" + std::to_string(factor) + "x" + fileName.substr(stem);
+    const std::size_t base = slash == std::string::npos ? 0 : slash + 1;
+    return fileName.substr(0, base) +
+           picture::PictureCopyName(fileName.substr(base, stem - base), factor);
 }
 
 std::shared_ptr<const TPictureVariants> TPictureVariants::Of(const QImage& placed,
@@ -79,15 +80,11 @@ QImage TPictureVariants::Build(double ratio) const {
 
 QImage TPictureVariants::Variant(int factor) const {
     if (FileName.empty()) return {};
-    QImage image;
     // A copy of any other size is passed over anyway: refuse a larger one before decoding it.
     const std::int64_t pixels =
         static_cast<std::int64_t>(Base.width()) * Base.height() * factor * factor;
-    try {
-        image = ToImage(picture::ReadBitmapFile(VariantFileName(FileName, factor), pixels), Key);
-    } catch (const std::exception&) {
-        return {};  // a missing or broken copy only costs sharpness
-    }
+    // A missing or broken copy only costs sharpness.
+    QImage image = ReadPngFile(VariantFileName(FileName, factor), pixels, Key);
     if (image.size() != Base.size() * factor) return {};
     return image;
 }

@@ -8,15 +8,17 @@
 #include <optional>
 #include <string>
 
+#include "picture/PictureSet.h"
+
 namespace view {
 
 // A picture as the game placed it, and how it looks on a screen with `ratio` device pixels to
-// a table pixel. Finer copies painted for such screens lie beside the picture's file
-// ("table@2x.bmp" beside "table.bmp"); the best one is used, scaled smoothly where the ratio
+// a table pixel. Finer copies painted for such screens lie beside the picture's file, compressed
+// ("table@2x.png" beside "table.bmp"); the best one is used, scaled smoothly where the ratio
 // lies between them, and the picture itself scaled smoothly where there is none.
 class TPictureVariants {
 public:
-    static constexpr int Factors[] = {2, 3};
+    static constexpr auto Factors = picture::PictureFactors;
 
     // placed: the picture as read, its key colour cleared when it is transparent.
     TPictureVariants(QImage placed, std::string fileName, std::optional<QRgb> key);
@@ -46,7 +48,7 @@ private:
     mutable QImage Cached;
 };
 
-// The name of the finer copy of a picture file: "dir/b1.bmp" and 2 give "dir/b1@2x.bmp".
+// The name of the finer copy of a picture file: "dir/b1.bmp" and 2 give "dir/b1@2x.png".
 std::string VariantFileName(const std::string& fileName, int factor);
 
 }  // namespace view

@@ -63,7 +63,11 @@ void TQtPicture::LoadFromFile(const std::string& fileName) {
     Image = QImage();
     FileName = fileName;
     TImageCanvas::LetGoOfPictures();
-    Decoded = Store.Load(fileName, Transparent);
+    try {
+        Decoded = Store.Load(fileName, Transparent);
+    } catch (const picture::TBitmapError& error) {
+        throw game::TPictureError(error.what());
+    }
     Build();
 }
 

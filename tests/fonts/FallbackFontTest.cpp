@@ -176,6 +176,9 @@ TEST_F(FallbackFontTest, EveryCaptionOfEveryWindowIsWholeAndInsideItsWindow) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // Listing the tests (as the build does) starts no Qt, which would leave its runtime folder.
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     // Fontconfig reads its configuration at the first use of a font, so it is in place before
     // the application; the folder goes with the test.
     const QTemporaryDir folder;
@@ -193,6 +196,5 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     ui::MapFonts();
     std::filesystem::current_path(BILLIARDS_PICTURES_DIR);
-    ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

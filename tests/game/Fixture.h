@@ -50,8 +50,8 @@ protected:
     }
 
     void Start() { Game.FormCreate(); }
-    game::TGameState& S() { return Game.State; }
-    game::TBall& Ball(int i) { return Game.State.Ball(i); }
+    game::TGameState& S() { return Game.FixtureState(); }
+    game::TBall& Ball(int i) { return Game.FixtureState().Ball(i); }
     const std::string& File(int i) {
         return static_cast<const TFakePicture&>(*Ball(i).Sprite).File;
     }

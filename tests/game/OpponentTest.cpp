@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Billiards developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -17,7 +18,7 @@ protected:
     void SetUp() override {
         Start();
         ClearTable();
-        Game.Rng.Journal = &Draws;
+        Game.JournalDraws(&Draws);
     }
     // The computer's turn as the end of a shot starts it.
     void BeginTurn() {
@@ -28,7 +29,18 @@ protected:
     void Steps(int n) {
         for (int k = 0; k < n; ++k) Driver.Fire(game::TTimerId::Timer2);
     }
-    double Angle() const { return std::atan2(Game.State.Cue.DirY(), Game.State.Cue.DirX()); }
+    double Angle() const {
+        return std::atan2(Game.GameState().Cue.DirY(), Game.GameState().Cue.DirX());
+    }
+    // The cue points along `aim` turned by one of the four aim errors: one or two degrees to
+    // either side.
+    void ExpectAimedAt(double aim) const {
+        const double off = std::remainder(Angle() - aim, 2 * std::acos(-1.0)) / Error;
+        double nearest = 1e9;
+        for (const double k : {-1.0, -0.5, 0.5, 1.0})
+            nearest = std::min(nearest, std::fabs(off - k));
+        EXPECT_LT(nearest, 1e-9) << off;
+    }
 
     std::vector<std::uint32_t> Draws;
 };
@@ -38,9 +50,36 @@ TEST_F(OpponentTest, AimsAtTheHighestNumberedObjectBallLeft) {
     Ball(7).SetPos(315, 360);
     BeginTurn();
     Steps(2);
-    const double error = (Draws[0] ? -Error : Error) / (Draws[1] + 1);
-    EXPECT_NEAR(Angle(), std::atan(1.0) + error, 1e-12);
+    ExpectAimedAt(std::atan(1.0));
     EXPECT_EQ(S().AiStep, 3);
+}
+
+TEST_F(OpponentTest, ABallRestingOffThePictureIsNeverTheTarget) {
+    struct Case {
+        double x, y;
+    };
+    // Ball 11 just off each side, and on the picture's edge, while ball 5 lies up and to the
+    // right of the cue ball: the cue must point at ball 5, two degrees off at the most.
+    for (const Case c : {Case{-5, 300}, {805, 300}, {400, -5}, {400, 525}, {0, 260}}) {
+        Game.N4Click();
+        ClearTable();
+        Ball(5).SetPos(600, 100);
+        Ball(11).SetPos(c.x, c.y);
+        BeginTurn();
+        Steps(2);
+        const double tx = 600 - Ball(1).X(), ty = 100 - Ball(1).Y();
+        const double cosine =
+            (S().Cue.DirX() * tx + S().Cue.DirY() * ty) / std::sqrt(tx * tx + ty * ty);
+        EXPECT_GT(cosine, std::cos(Error * 1.01)) << c.x << "," << c.y;
+    }
+    // With no other object ball, none is a target: the cue stays along +x, not drawn back.
+    Game.N4Click();
+    ClearTable();
+    Ball(11).SetPos(-5, 300);
+    BeginTurn();
+    Steps(2);
+    EXPECT_EQ(S().Cue.DirX(), 1);
+    EXPECT_EQ(S().Cue.Points[2].X, 195);
 }
 
 TEST_F(OpponentTest, StrikesWithAForceFrom15To24AndAnErrorOfOneOrTwoDegrees) {
@@ -77,9 +116,7 @@ TEST_F(OpponentTest, ATargetToTheLeftAddsTheHalfTurn) {
     Ball(2).SetPos(100, 260);
     BeginTurn();
     Steps(2);
-    const double error = (Draws[0] ? -Error : Error) / (Draws[1] + 1);
-    EXPECT_NEAR(S().Cue.DirX(), std::cos(3.141592 + error), 1e-12);
-    EXPECT_NEAR(S().Cue.DirY(), std::sin(3.141592 + error), 1e-12);
+    ExpectAimedAt(3.141592);
 }
 
 TEST_F(OpponentTest, ATargetStraightAboveOrNoneLeftStrikesAlongPlusX) {

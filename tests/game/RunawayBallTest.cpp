@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Billiards developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -79,3 +80,30 @@ TEST_F(RunawayBallTest, ABallThrownOffThePictureEndsTheShotAndTheGameCanGoOn) {
 }
 
 }  // namespace
+
+// Settings under which balls roll for ever: no friction, or a friction that speeds them up,
+// or a restitution that gives more than the loss takes. Each shot still ends, at the latest
+// at the bound, on a table that can be played on: every ball at rest, the cue ball on it.
+TEST_F(RunawayBallTest, ASettingThatNeverStopsTheBallsStillEndsEveryShot) {
+    struct Case {
+        double friction, restitution;
+    };
+    for (const Case c : {Case{-0.08, 0.8}, {-0.001, 0.8}, {0, 1}, {1e-9, 1.2}}) {
+        SCOPED_TRACE(testing::Message()
+                     << "friction " << c.friction << ", restitution " << c.restitution);
+        Game.N4Click();
+        Game.SetFriction(c.friction);
+        Game.SetRestitution(c.restitution);
+        int longest = 0;
+        for (int shot = 0; shot < 2 && S().Phase != game::phGameOver; ++shot) {
+            Strike(25);
+            const int ticks = RollToEnd(game::MaxShotTicks + 1);
+            longest = std::max(longest, ticks);
+            EXPECT_FALSE(Window.Timers[0].Enabled);
+            EXPECT_NE(S().Phase, game::phRolling);
+            for (const game::TBall& b : S().Balls) EXPECT_TRUE(b.VX() == 0 && b.VY() == 0);
+            EXPECT_TRUE(game::OnTable(Ball(1)));
+        }
+        EXPECT_EQ(longest, game::MaxShotTicks);  // it was the bound that ended a shot
+    }
+}

@@ -13,8 +13,10 @@ using game::OnTable;
 using testing_support::TGameTest;
 
 bool Parked(const game::TBall& b) {
-    // Where a pot puts a ball: 1000 + 30 times a count, on each axis, at rest.
-    const double kx = (b.X() - 1000) / 30, ky = (b.Y() - 1000) / 30;
+    // Where a pot puts a ball: a parking step times a count past the start, on each axis, at
+    // rest.
+    const double kx = (b.X() - game::ParkStart) / game::ParkStep,
+                 ky = (b.Y() - game::ParkStart) / game::ParkStep;
     return kx >= 0 && ky >= 0 && kx == std::floor(kx) && ky == std::floor(ky) && b.VX() == 0 &&
            b.VY() == 0;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Fixture.h"
+#include "WholeGamePlayer.h"
 #include "game/Geometry.h"
 
 namespace {
@@ -11,28 +12,13 @@ namespace {
 using game::OnTable;
 using testing_support::TGameTest;
 
-// Two people who aim like players do: the cue ball at the spot behind an object ball from
-// which it runs into the nearest pocket.
+// Two people who aim like players do.
 class WholeGameTest : public TGameTest {
 protected:
     void AimAndStrike(int shot) {
-        std::vector<int> left;
-        for (int i = 2; i <= game::BallCount; ++i)
-            if (OnTable(Ball(i))) left.push_back(i);
-        const game::TBall& target = Ball(left[shot % left.size()]);
-        game::TPoint pocket = game::Pockets[0];
-        double best = 1e18;
-        for (const game::TPoint& p : game::Pockets) {
-            const double d = std::hypot(p.X - target.X(), p.Y - target.Y());
-            if (d < best) best = d, pocket = p;
-        }
-        const double ux = (pocket.X - target.X()) / best, uy = (pocket.Y - target.Y()) / best;
-        const double gx = target.X() - 2 * S().BallRadius * ux;
-        const double gy = target.Y() - 2 * S().BallRadius * uy;
-        int px = static_cast<int>(std::lround(gx)), py = static_cast<int>(std::lround(gy));
-        if (px == Ball(1).X()) ++px;
-        Game.tableMouseDown(px, py);
-        Strike(8 + shot % 18);
+        const testing_support::TPlayerShot aim = testing_support::PlayerShot(S(), shot);
+        Game.tableMouseDown(aim.X, aim.Y);
+        Strike(aim.Force);
     }
 
     void ExpectSound() {
@@ -40,7 +26,7 @@ protected:
         for (int i = 1; i <= game::BallCount; ++i) {
             const game::TBall& b = Ball(i);
             for (const double v : {b.X(), b.Y(), b.VX(), b.VY()}) ASSERT_TRUE(std::isfinite(v));
-            if (i > 1 && b.X() >= 1000 && b.Y() >= 1000) ++parked;
+            if (i > 1 && b.X() >= game::ParkStart && b.Y() >= game::ParkStart) ++parked;
         }
         ASSERT_EQ(S().Score[0] + S().Score[1], parked);
         ASSERT_TRUE(OnTable(Ball(1)));

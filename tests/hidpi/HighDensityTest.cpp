@@ -7,7 +7,6 @@
 #include <limits>
 
 #include "MainWindowFixture.h"
-#include "picture/BitmapFile.h"
 #include "tests/view/Frames.h"
 
 namespace {
@@ -124,11 +123,10 @@ TEST_F(HighDensityTest, BallsLieWhereTheirPositionsSayToTheDevicePixel) {
 
 TEST_F(HighDensityTest, ACopyOfTheWrongSizeGivesWayToThePictureScaledSmoothly) {
     const TPictureFolder folder("billiards-hidpi");
-    for (const char* file : {"b2@2x.bmp", "b2@3x.bmp"}) {  // one pixel short, each of them
-        picture::TBitmap wrong = picture::ReadBitmapFile(file);
-        wrong.Width -= 1;
-        wrong.Pixels.resize(std::size_t(wrong.Width) * wrong.Height);
-        picture::WriteBitmapFile(file, wrong);
+    for (const char* file : {"b2@2x.png", "b2@3x.png"}) {  // one pixel short, each of them
+        const QImage copy(file, "png");
+        ASSERT_FALSE(copy.isNull()) << file;
+        ASSERT_TRUE(copy.copy(0, 0, copy.width() - 1, copy.height()).save(file, "png")) << file;
     }
     StartProgram();
     EXPECT_TRUE(Errors.empty());

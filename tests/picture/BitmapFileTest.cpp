@@ -31,7 +31,7 @@ TBitmap Sample() {
 std::string ReadError(const std::string& name) {
     try {
         ReadBitmapFile(name);
-    } catch (const game::TPictureError& error) {
+    } catch (const TBitmapError& error) {
         return error.what();
     } catch (const std::exception& error) {
         return std::string("wrong exception: ") + error.what();

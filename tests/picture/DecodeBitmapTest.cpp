@@ -30,7 +30,7 @@ constexpr std::uint32_t P0 = 0x102030, P1 = 0x405060, P2 = 0x708090, P3 = 0xA0B0
 std::string DecodeError(const TBytes& bytes) {
     try {
         DecodeBitmap(bytes);
-    } catch (const game::TPictureError& error) {
+    } catch (const TBitmapError& error) {
         return error.what();
     } catch (const std::exception& error) {
         return std::string("wrong exception: ") + error.what();

@@ -8,11 +8,13 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "game/Geometry.h"
 #include "picture/BitmapFile.h"
+#include "picture/PictureSet.h"
 
 #ifndef BILLIARDS_PICTURES_DIR
 #error "BILLIARDS_PICTURES_DIR must name the directory of the painted pictures"
@@ -22,7 +24,13 @@ namespace picture::test {
 namespace {
 
 const std::string Dir = BILLIARDS_PICTURES_DIR;
-const std::string BallFiles[] = {"b1.bmp", "b2.bmp", "b3.bmp", "b4.bmp", "b5.bmp", "b6.bmp"};
+// Every picture after the table is a ball's.
+const std::vector<std::string> BallFiles = [] {
+    std::vector<std::string> files;
+    for (const std::string_view ball : std::span(PictureNames).subspan(1))
+        files.push_back(std::string(ball) + std::string(PictureExtension));
+    return files;
+}();
 
 struct TRgb8 {
     int R, G, B;

@@ -5,16 +5,28 @@
 // to the game's pixels is the game's picture, with detail of its own in between.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "picture/BitmapFile.h"
+#include "picture/PictureSet.h"
 
 namespace picture::test {
 namespace {
 
 const std::string Dir = BILLIARDS_PICTURES_DIR;
+
+// A finer copy: a PNG file, which Qt reads.
+TBitmap ReadCopy(const std::string& file) {
+    const QImage image = QImage(QString::fromStdString(file), "png").convertToFormat(
+        QImage::Format_RGB32);
+    TBitmap bitmap{image.width(), image.height(), {}};
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) bitmap.Pixels.push_back(image.pixel(x, y) & 0xFFFFFF);
+    return bitmap;
+}
 
 int Channel(std::uint32_t pixel, int shift) {
     return static_cast<int>((pixel >> shift) & 0xFF);
@@ -60,12 +72,13 @@ TComparison Compare(const TBitmap& coarse, const TBitmap& fine, int factor, std:
 }
 
 TEST(GeneratedVariants, AreTheSamePicturesPaintedFinerForEveryFactor) {
-    for (const std::string name : {"table", "b1", "b2", "b3", "b4", "b5", "b6"}) {
+    for (const std::string_view picture : PictureNames) {
+        const std::string name(picture);
         const TBitmap coarse = ReadBitmapFile(Dir + "/" + name + ".bmp");
         const std::uint32_t key = name == "table" ? 0x1000000u : coarse.At(0, coarse.Height - 1);
-        for (const int factor : {2, 3}) {
-            const std::string file = name + "@" + std::to_string(factor) + "x.bmp";
-            const TBitmap fine = ReadBitmapFile(Dir + "/" + file);
+        for (const int factor : PictureFactors) {
+            const std::string file = PictureCopyName(name, factor);
+            const TBitmap fine = ReadCopy(Dir + "/" + file);
             ASSERT_EQ(fine.Width, coarse.Width * factor) << file;
             ASSERT_EQ(fine.Height, coarse.Height * factor) << file;
             if (name != "table") {

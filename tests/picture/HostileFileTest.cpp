@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "AllocationProbe.h"
 #include "BmpBuilder.h"
@@ -26,7 +28,7 @@ namespace fs = std::filesystem;
 std::string ReadError(const std::string& name, std::int64_t maxPixels = MaxBitmapPixels) {
     try {
         ReadBitmapFile(name, maxPixels);
-    } catch (const game::TPictureError& error) {
+    } catch (const TBitmapError& error) {
         return error.what();
     } catch (const std::exception& error) {
         return std::string("wrong exception: ") + error.what();
@@ -59,11 +61,17 @@ protected:
 // a read that blocks fails the test instead of hanging it.
 TEST_F(HostileFiles, OnlyARegularFileIsReadAndNothingElseBlocks) {
     ASSERT_EQ(mkfifo((Dir / "fifo.bmp").c_str(), 0600), 0);
+    std::vector<std::string> devices{"fifo.bmp", "zero.bmp", "null.bmp"};
+    // A build chroot may have no /dev/pts: then only the terminal goes unchecked.
     const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
-    ASSERT_GE(terminal, 0);
-    ASSERT_EQ(grantpt(terminal), 0);
-    ASSERT_EQ(unlockpt(terminal), 0);
-    fs::create_symlink(ptsname(terminal), Dir / "terminal.bmp");
+    const char* terminalName =
+        terminal >= 0 && grantpt(terminal) == 0 && unlockpt(terminal) == 0 ? ptsname(terminal)
+                                                                           : nullptr;
+    const bool haveTerminal = terminalName && fs::exists(terminalName);
+    if (haveTerminal) {
+        fs::create_symlink(terminalName, Dir / "terminal.bmp");
+        devices.push_back("terminal.bmp");
+    }
     fs::create_symlink("/dev/zero", Dir / "zero.bmp");
     fs::create_symlink("/dev/null", Dir / "null.bmp");
     fs::create_directory(Dir / "folder.bmp");
@@ -73,10 +81,10 @@ TEST_F(HostileFiles, OnlyARegularFileIsReadAndNothingElseBlocks) {
         {
             alarm(10);
             int wrong = 0;
-            for (const char* name : {"fifo.bmp", "terminal.bmp", "zero.bmp", "null.bmp"}) {
+            for (const std::string& name : devices) {
                 const std::string error = ReadError((Dir / name).string());
                 if (error != "Bitmap image is not valid") {
-                    std::fprintf(stderr, "%s: %s\n", name, error.c_str());
+                    std::fprintf(stderr, "%s: %s\n", name.c_str(), error.c_str());
                     ++wrong;
                 }
             }
@@ -85,10 +93,16 @@ TEST_F(HostileFiles, OnlyARegularFileIsReadAndNothingElseBlocks) {
                 std::fprintf(stderr, "folder.bmp: %s\n", folder.c_str());
                 ++wrong;
             }
+            // The exit skips the tear-down, so the child's own folder goes here (the
+            // threadsafe style runs the whole test anew in the child, folder and all).
+            std::error_code ignored;
+            fs::remove_all(Dir, ignored);
             std::exit(wrong);
         },
         testing::ExitedWithCode(0), "");
-    close(terminal);
+    if (terminal >= 0) close(terminal);
+    if (!haveTerminal)
+        GTEST_SKIP() << "no pseudo-terminal (is /dev/pts mounted?): the terminal was not checked";
 }
 
 TEST_F(HostileFiles, APictureWhoseMemoryCannotBeHadIsNotAValidBitmap) {
@@ -161,8 +175,8 @@ TEST_F(HostileFiles, AFileIsJudgedByItsHeadersBeforeItsBulkIsReadAndReadIntoOneB
         {
             TAllocationProbe probe;
             try {
-                ReadPictureFile(file, MaxSpritePixels);
-            } catch (const game::TPictureError& refusal) {
+                ReadBitmapBytes(file, MaxSpritePixels);
+            } catch (const TBitmapError& refusal) {
                 error = refusal.what();
             }
             largest = probe.Largest();

@@ -12,13 +12,13 @@
 #include <QImage>
 #include <QProcess>
 #include <QRect>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
 
+#include "DisplayServer.h"
 #include "ui/Fonts.h"
 #include "ui/Program.h"
 
@@ -148,11 +148,11 @@ constexpr int Skipped = 77;
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    // Without weston there is nothing to test on; with it, a compositor that does not start
-    // is a failure.
-    if (QStandardPaths::findExecutable("weston").isEmpty()) {
-        std::fputs("weston is not installed: skipped\n", stderr);
-        return Skipped;
+    // Without weston there is nothing to test on, unless the test is required; with it, a
+    // compositor that does not start is a failure.
+    if (!display_tests::OnPath("weston")) {
+        std::fprintf(stderr, "%s\n", display_tests::Missing("weston").c_str());
+        return display_tests::Required() ? 1 : Skipped;
     }
     TCompositor compositor;
     if (!compositor.Ready) {

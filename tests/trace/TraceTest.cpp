@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "../game/WholeGamePlayer.h"
 #include "RunTrace.h"
 
 namespace {
@@ -67,6 +68,42 @@ TEST_P(GoldenTraceTest, ReproducesTheGoldenTrace) {
         GTEST_SKIP() << "written " << expected;
     }
     EXPECT_EQ(golden, ReadFile(expected));
+}
+
+// The whole-game script is the test player's game against the computer: player 1 aims, the
+// computer answers in each "run", from the break to the winner window. BILLIARDS_UPDATE_GOLDEN=1
+// writes it anew; its answers are pinned above.
+TEST(WholeGameScriptTest, IsThePlayersGameAgainstTheComputer) {
+    const fs::path here = fs::current_path();
+    fs::current_path(BILLIARDS_PICTURES_DIR);
+    std::ostringstream answers;
+    std::string script = "# Player 1 against the computer, from the break to the winner window.\n";
+    {
+        trace::TTraceSession session(answers);
+        session.Start();
+        const auto command = [&](const std::string& line) {
+            script += line + "\n";
+            session.Execute(line);
+        };
+        for (const char* line :
+             {"name 1 Anna", "name 2 Computer", "computer on", "force 25", "key space", "run"})
+            command(line);
+        for (int shot = 0; session.GameState().Phase != game::phGameOver && shot <= 500; ++shot) {
+            const auto aim = testing_support::PlayerShot(session.GameState(), shot);
+            command("press " + std::to_string(aim.X) + " " + std::to_string(aim.Y));
+            command("force " + std::to_string(aim.Force));
+            command("key space");
+            command("run");
+        }
+        script += "state\n";
+    }
+    fs::current_path(here);
+    const fs::path file = fs::path(BILLIARDS_GOLDEN_DIR) / "whole-game.trace";
+    if (std::getenv("BILLIARDS_UPDATE_GOLDEN")) {
+        std::ofstream(file, std::ios::binary) << script;
+        GTEST_SKIP() << "written " << file;
+    }
+    EXPECT_EQ(script, ReadFile(file));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, GoldenTraceTest,

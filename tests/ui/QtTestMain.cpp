@@ -14,10 +14,12 @@
 #endif
 
 int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // Listing the tests (as the build does) starts no Qt, which would leave its runtime folder.
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     qputenv("QT_QPA_PLATFORM", BILLIARDS_QPA_PLATFORM);
     QApplication application(argc, argv);
     ui::MapFonts();
     std::filesystem::current_path(BILLIARDS_PICTURES_DIR);
-    ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -61,7 +61,7 @@ TEST_P(FrameTest, EveryFrameOfABreakIsTheFramePaintedWhole) {
         changed += Area(Window.Painted.TakeChanged());
     }));
     EXPECT_GT(ticks, 50);
-    EXPECT_EQ(Game.State.Phase, game::phAiming);  // the last frame has the cue again
+    EXPECT_EQ(Game.GameState().Phase, game::phAiming);  // the last frame has the cue again
     // Rolling balls change a small part of the table each tick.
     EXPECT_LT(changed, whole * ticks / 10);
     EXPECT_GT(changed, 0);

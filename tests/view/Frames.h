@@ -24,7 +24,7 @@ inline const QImage& PictureOf(const game::IPicture& picture) {
 // device pixel to a table pixel: the table picture, the balls at their rounded places, and
 // unless balls roll the cue, aliased with a one-pixel outline.
 inline QImage PlainFrame(const game::TGame& game) {
-    const game::TGameState& s = game.State;
+    const game::TGameState& s = game.GameState();
     QImage frame(game::TableWidth, game::TableHeight, QImage::Format_RGB32);
     frame.fill(Qt::white);
     QPainter painter(&frame);
@@ -47,9 +47,10 @@ inline QImage PlainFrame(const game::TGame& game) {
 // The same frame drawn afresh on a surface of its own at that ratio.
 inline QImage FreshFrame(game::TGame& game, double ratio) {
     view::TImageCanvas canvas(game::TableWidth, game::TableHeight, ratio);
-    canvas.Draw(0, 0, *game.State.TableBitmap);
-    for (const game::TBall& ball : game.State.Balls) ball.Draw(canvas, game.State.BallRadius);
-    if (game.State.Phase != game::phRolling) game.State.Cue.Draw(canvas);
+    canvas.Draw(0, 0, *game.GameState().TableBitmap);
+    for (const game::TBall& ball : game.GameState().Balls)
+        ball.Draw(canvas, game.GameState().BallRadius);
+    if (game.GameState().Phase != game::phRolling) game.GameState().Cue.Draw(canvas);
     return canvas.Image();
 }
 

@@ -48,7 +48,7 @@ protected:
     // brought up to date and its change taken, as the window does.
     void Play(int shots) {
         for (int shot = 0; shot < shots; ++shot) {
-            if (Played++ % 25 == 24 || Game.State.Phase == game::phGameOver) Game.N4Click();
+            if (Played++ % 25 == 24 || Game.GameState().Phase == game::phGameOver) Game.N4Click();
             Game.tableMouseDown(std::uniform_int_distribution(1, 799)(Random),
                                 std::uniform_int_distribution(1, 519)(Random));
             Window.Force = std::uniform_int_distribution(2, 25)(Random);

@@ -40,8 +40,12 @@ protected:
     }
     ~PictureVariantsTest() override { fs::remove_all(Dir); }
 
+    // A finer copy, a PNG file as the painter writes them.
     void Write(const std::string& name, const picture::TBitmap& bitmap) {
-        picture::WriteBitmapFile((Dir / name).string(), bitmap);
+        QImage image(bitmap.Width, bitmap.Height, QImage::Format_RGB32);
+        for (int y = 0; y < bitmap.Height; ++y)
+            for (int x = 0; x < bitmap.Width; ++x) image.setPixel(x, y, 0xff000000u | bitmap.At(x, y));
+        ASSERT_TRUE(image.save(QString::fromStdString((Dir / name).string()), "png")) << name;
     }
     // The picture as a screen of that ratio gets it.
     QImage At(double ratio) {
@@ -60,8 +64,8 @@ std::uint32_t Middle(const QImage& image) {
 }
 
 TEST_F(PictureVariantsTest, TheFewestPixelsThatSufficeWinAndTheRestIsScaledToTheRatio) {
-    Write("p@2x.bmp", Square(8, Twice));
-    Write("p@3x.bmp", Square(12, Thrice));
+    Write("p@2x.png", Square(8, Twice));
+    Write("p@3x.png", Square(12, Thrice));
     struct Case {
         double ratio;
         int size;
@@ -79,10 +83,10 @@ TEST_F(PictureVariantsTest, TheFewestPixelsThatSufficeWinAndTheRestIsScaledToThe
         EXPECT_EQ(image.size(), QSize(c.size, c.size)) << c.ratio;
         EXPECT_EQ(Middle(image), c.colour) << c.ratio;
     }
-    fs::remove(Dir / "p@3x.bmp");
+    fs::remove(Dir / "p@3x.png");
     EXPECT_EQ(Middle(At(3)), Twice);  // the finest there is, scaled up
-    fs::remove(Dir / "p@2x.bmp");
-    Write("p@3x.bmp", Square(12, Thrice));
+    fs::remove(Dir / "p@2x.png");
+    Write("p@3x.png", Square(12, Thrice));
     EXPECT_EQ(Middle(At(2)), Thrice);
 }
 
@@ -94,15 +98,15 @@ TEST_F(PictureVariantsTest, ACopyOfTheWrongSizeOrUnreadableIsPassedOverSilently)
     };
     expectScaledPicture("no copy");
     for (const int size : {7, 9, 12}) {
-        Write("p@2x.bmp", Square(size, Twice));
+        Write("p@2x.png", Square(size, Twice));
         expectScaledPicture("a copy " + std::to_string(size) + " pixels wide");
     }
-    Write("p@2x.bmp", picture::TBitmap{8, 9, std::vector<std::uint32_t>(72, Twice)});
+    Write("p@2x.png", picture::TBitmap{8, 9, std::vector<std::uint32_t>(72, Twice)});
     expectScaledPicture("a copy of the right width, one pixel too high");
-    std::ofstream(Dir / "p@2x.bmp", std::ios::binary | std::ios::trunc) << "BM not a bitmap";
+    std::ofstream(Dir / "p@2x.png", std::ios::binary | std::ios::trunc) << "BM not a bitmap";
     expectScaledPicture("a broken copy");
-    fs::remove(Dir / "p@2x.bmp");
-    fs::create_directory(Dir / "p@2x.bmp");
+    fs::remove(Dir / "p@2x.png");
+    fs::create_directory(Dir / "p@2x.png");
     expectScaledPicture("a folder in the copy's place");
 }
 
@@ -110,7 +114,7 @@ TEST_F(PictureVariantsTest, TheCopyLeavesOutThePicturesKeyColourNotItsOwnCorner)
     picture::TBitmap copy = Square(8, Twice);
     copy.Pixels[7 * 8] = 0x123456;  // its own corner is no key
     copy.Pixels[0] = Key;
-    Write("p@2x.bmp", copy);
+    Write("p@2x.png", copy);
     const QImage image = At(2);
     EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
     EXPECT_EQ(image.pixel(0, 7), 0xff123456u);
@@ -133,8 +137,9 @@ TEST_F(PictureVariantsTest,
     // Larger than the table: its finer copy is not even read, and its own copy for the ratio
     // is of the table's size, not twice its own.
     constexpr int Width = 1000, Height = 600;
-    Write("huge.bmp", {Width, Height, std::vector<std::uint32_t>(Width * Height, Plain)});
-    Write("huge@2x.bmp",
+    picture::WriteBitmapFile((Dir / "huge.bmp").string(),
+                             {Width, Height, std::vector<std::uint32_t>(Width * Height, Plain)});
+    Write("huge@2x.png",
           {2 * Width, 2 * Height, std::vector<std::uint32_t>(4 * Width * Height, Twice)});
     view::TQtPicture huge;
     huge.LoadFromFile((Dir / "huge.bmp").string());
@@ -144,9 +149,9 @@ TEST_F(PictureVariantsTest,
 }
 
 TEST(VariantFileName, TheFactorGoesBeforeTheExtension) {
-    EXPECT_EQ(view::VariantFileName("table.bmp", 2), "table@2x.bmp");
-    EXPECT_EQ(view::VariantFileName("dir/b1.bmp", 3), "dir/b1@3x.bmp");
-    EXPECT_EQ(view::VariantFileName("a.dir/ball", 2), "a.dir/ball@2x");
+    EXPECT_EQ(view::VariantFileName("table.bmp", 2), "table@2x.png");
+    EXPECT_EQ(view::VariantFileName("dir/b1.bmp", 3), "dir/b1@3x.png");
+    EXPECT_EQ(view::VariantFileName("a.dir/ball", 2), "a.dir/ball@2x.png");
 }
 
 }  // namespace

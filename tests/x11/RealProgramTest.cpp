@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "DisplayServer.h"
+
 // Last: Xlib's macros would clash with the test framework's names.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -154,6 +156,10 @@ void PressKey(Display* display, KeySym key) {
 class RealProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        if (!display_tests::OnPath("Xvfb")) {
+            if (display_tests::Required()) FAIL() << display_tests::Missing("Xvfb");
+            GTEST_SKIP() << display_tests::Missing("Xvfb");
+        }
         // Xvfb picks a free display and writes its number down the pipe, so tests that run at
         // once never share a server.
         int pipeFds[2];

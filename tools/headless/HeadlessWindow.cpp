@@ -20,10 +20,6 @@ void THeadlessWindow::SetTimerEnabled(game::TTimerId timer, bool enabled) {
         ++t.Stops;
 }
 
-bool THeadlessWindow::TimerEnabled(game::TTimerId timer) const {
-    return Timers[static_cast<int>(timer)].Enabled;
-}
-
 void THeadlessWindow::ShowWinner(const std::string& name) {
     Winner = {name, false, Winner.Shown + 1};
 }

@@ -14,6 +14,7 @@
 #include "RecordingCanvas.h"
 #include "game/Game.h"
 #include "game/Geometry.h"
+#include "game/Layout.h"
 #include "game/Ports.h"
 
 namespace headless {
@@ -28,7 +29,6 @@ public:
     game::ICanvas& TableCanvas() override { return Table; }
     game::ICanvas& StripCanvas(int player) override { return Strips[player]; }
     void SetTimerEnabled(game::TTimerId timer, bool enabled) override;
-    bool TimerEnabled(game::TTimerId timer) const override;
     std::string PlayerName(int player) const override { return Names[player]; }
     void SetPlayerColor(int player, game::TColor color) override { Colors[player] = color; }
     int ForcePosition() const override { return Force; }
@@ -52,12 +52,13 @@ public:
 
     std::function<std::unique_ptr<game::IPicture>()> PictureFactory;
     TRecordingCanvas Table{game::TableWidth, game::TableHeight};
-    std::array<TRecordingCanvas, 2> Strips{TRecordingCanvas{337, 30}, TRecordingCanvas{337, 30}};
+    std::array<TRecordingCanvas, 2> Strips{TRecordingCanvas{game::StripWidth, game::StripHeight},
+                                           TRecordingCanvas{game::StripWidth, game::StripHeight}};
     std::array<TTimer, 2> Timers{TTimer{game::Timer1Interval}, TTimer{game::Timer2Interval}};
     std::int64_t Clock = 0;  // ms
     std::array<std::string, 2> Names{"Player 1", "Player 2"};
     std::array<game::TColor, 2> Colors{};
-    int Force = 2;
+    int Force = game::MinForce;
     bool ForceEnabled = true;
     std::string ForceText;
     TWinner Winner;

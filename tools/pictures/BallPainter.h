@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "Rgb.h"
+#include "game/Layout.h"
 #include "picture/Bitmap.h"
 
 namespace art {
@@ -14,8 +15,8 @@ namespace art {
 // scale above 1 paints the same ball with that many pixels to each of the game's.
 class TBallPainter {
 public:
-    static constexpr int Size = 25;
-    static constexpr double Radius = 12;
+    static constexpr int Size = game::BallPictureSize;
+    static constexpr double Radius = game::BallPictureRadius;
     static constexpr std::uint32_t KeyColor = 0xFF00FF;
 
     explicit TBallPainter(TRgb color, int scale = 1) : Color(color), Scale(scale) {}

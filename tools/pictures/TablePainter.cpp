@@ -8,18 +8,19 @@
 #include <vector>
 
 #include "game/Geometry.h"
+#include "game/Layout.h"
 
 namespace art {
 
 namespace {
 
 // Cushion lines hold ball centres; the rubber itself starts one ball radius further out.
-constexpr double BallRadius = 12;
+constexpr double BallRadius = game::BallPictureRadius;
 constexpr double CushionDepth = 7;
 constexpr double CornerPocketRadius = 23;
 constexpr double MiddlePocketRadius = 20;
-constexpr double HeadStringX = 215;
-constexpr game::TPointD Spots[] = {{215, 260}, {500, 260}};
+constexpr double HeadStringX = game::CueSpot.X;
+constexpr game::TPointD Spots[] = {game::CueSpot, {500, 260}};
 
 constexpr TRgb ClothGreen{22, 116, 62};
 constexpr TRgb CushionGreen{12, 74, 39};

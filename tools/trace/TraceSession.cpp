@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "Json.h"
+#include "game/Layout.h"
 
 namespace trace {
 
@@ -80,7 +81,7 @@ std::string Point(double x, double y) {
 }  // namespace
 
 TTraceSession::TTraceSession(std::ostream& out) : Out(out) {
-    Game.Rng.Journal = &Draws;
+    Game.JournalDraws(&Draws);
 }
 
 void TTraceSession::Start() {
@@ -113,7 +114,7 @@ void TTraceSession::Command(const std::string& verb, const std::string& rest) {
     } else if (verb == "force" && args.size() == 1) {
         int position;
         if (!Parse(args[0], position)) return bad();
-        position = std::clamp(position, 2, 25);
+        position = std::clamp(position, game::MinForce, game::MaxForce);
         if (position == Window.Force) return;
         Window.Force = position;
         Game.ForceChange();
@@ -132,7 +133,10 @@ void TTraceSession::Command(const std::string& verb, const std::string& rest) {
     } else if ((verb == "friction" || verb == "restitution") && args.size() == 1) {
         double value;
         if (!Parse(args[0], value)) return bad();
-        (verb == "friction" ? Game.State.Friction : Game.State.Restitution) = value;
+        if (verb == "friction")
+            Game.SetFriction(value);
+        else
+            Game.SetRestitution(value);
     } else if (verb == "computer" && args.size() == 1 && (args[0] == "on" || args[0] == "off")) {
         if (args[0] == "on")
             Game.ChangeGameC();
@@ -147,8 +151,9 @@ void TTraceSession::Command(const std::string& verb, const std::string& rest) {
         if (!Parse(args[0], i) || i < 1 || i > game::BallCount || !Parse(args[1], x) ||
             !Parse(args[2], y) || !Parse(args[3], vx) || !Parse(args[4], vy))
             return bad();
-        Game.State.Ball(i).SetPos(x, y);
-        Game.State.Ball(i).SetSpeed(vx, vy);
+        game::TBall& ball = Game.FixtureState().Ball(i);
+        ball.SetPos(x, y);
+        ball.SetSpeed(vx, vy);
     } else if (verb == "wait" && args.size() == 1) {
         std::int64_t ms;
         if (!Parse(args[0], ms) || ms < 0) return bad();
@@ -172,7 +177,7 @@ void TTraceSession::Fire(game::TTimerId timer) {
             PrintTick();
             if (Window.Timers[0].Stops != stops) PrintEnd();  // only the end of a shot stops it
         } else {
-            const unsigned step = Game.State.AiStep;
+            const unsigned step = Game.GameState().AiStep;
             Draws.clear();
             Driver.Fire(timer);
             Out << "{\"event\":\"ai\",\"t\":" << Window.Clock << ",\"step\":" << step
@@ -188,7 +193,7 @@ void TTraceSession::Fire(game::TTimerId timer) {
 std::string TTraceSession::Balls() const {
     std::string out = "[";
     for (int i = 1; i <= game::BallCount; ++i) {
-        const game::TBall& b = Game.State.Ball(i);
+        const game::TBall& b = Game.GameState().Ball(i);
         out += (i > 1 ? ",[" : "[") + JsonNumber(b.X()) + "," + JsonNumber(b.Y()) + "," +
                JsonNumber(b.VX()) + "," + JsonNumber(b.VY()) + "]";
     }
@@ -200,7 +205,7 @@ void TTraceSession::PrintTick() {
 }
 
 void TTraceSession::PrintEnd() {
-    const auto& s = Game.State;
+    const auto& s = Game.GameState();
     Out << "{\"event\":\"end\",\"t\":" << Window.Clock << ",\"phase\":\"" << PhaseName(s.Phase)
         << "\",\"player\":" << unsigned{s.CurrentPlayer} << ",\"score\":[" << unsigned{s.Score[0]}
         << "," << unsigned{s.Score[1]} << "],\"winner\":";
@@ -214,7 +219,7 @@ void TTraceSession::PrintEnd() {
 }
 
 void TTraceSession::PrintState() {
-    const auto& s = Game.State;
+    const auto& s = Game.GameState();
     Out << "{\"event\":\"state\",\"phase\":\"" << PhaseName(s.Phase)
         << "\",\"player\":" << unsigned{s.CurrentPlayer} << ",\"score\":[" << unsigned{s.Score[0]}
         << "," << unsigned{s.Score[1]} << "],\"scoreAtShot\":" << unsigned{s.ScoreAtShot}

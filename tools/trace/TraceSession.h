@@ -23,6 +23,9 @@ public:
     // Runs one command line; false once the session has ended (escape).
     bool Execute(const std::string& line);
 
+    // The game as the commands have left it, for a script that decides by it.
+    const game::TGameState& GameState() const { return Game.GameState(); }
+
 private:
     void Command(const std::string& verb, const std::string& rest);
     void Fire(game::TTimerId timer);
