@@ -5,6 +5,7 @@
 // on the screen's side and the process's peak memory. Run it from the pictures' folder;
 // with --first-frame it ends at the first frame, so the whole process can be timed from outside;
 // with --new-games it starts three new games instead of playing a break.
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 int main(int argc, char** argv) {
     QElapsedTimer clock;
     clock.start();
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);  // as the program does
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     ui::MapFonts();
