@@ -17,7 +17,6 @@ TForm5* Form5 = nullptr;
 
 namespace {
 const QColor Red(255, 0, 0);
-const QColor Yellow(255, 255, 0);
 
 // A red line of the window, its text drawn from the top as the window was laid out.
 template <typename TLabel = TStaticLabel>
@@ -30,7 +29,8 @@ TLabel* RedLine(const char* name, const QString& text, int left, int top, int wi
 }
 }  // namespace
 
-TForm5::TForm5(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+// A dialog, so that it stays over the main window until its OK.
+TForm5::TForm5(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     SetUpDialog(this, texts::WinnerTitle, {269, 214}, {322, 180});
 
     Label1 = RedLine("Label1", texts::WinnerHeading, 24, 24, 233, 41,
@@ -45,12 +45,9 @@ TForm5::TForm5(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     Button1 = new TButton(texts::Ok, this);
     Button1->setObjectName("Button1");
     Button1->setGeometry(80, 176, 105, 25);
+    // Its letters in the button-text colour, as push buttons draw them: yellow on the button's
+    // grey face could not be read.
     Button1->setFont(MakeFont(TempusSans, 24, fsBold));
-    // The palette is enough for most styles; the style sheet covers those that ignore it.
-    QPalette palette = Button1->palette();
-    palette.setColor(QPalette::ButtonText, Yellow);
-    Button1->setPalette(palette);
-    Button1->setStyleSheet("color: yellow;");
     connect(Button1, &QPushButton::clicked, this, [this] { Guard([this] { Button1Click(); }); });
     Button1->setFocus();
     FitCaptions(this);

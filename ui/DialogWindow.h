@@ -12,12 +12,13 @@
 
 namespace ui {
 
-// The frame a dialog's title bar has: the close box, or no button at all.
-inline constexpr Qt::WindowFlags ClosableDialog = Qt::Window | Qt::CustomizeWindowHint |
+// The frame a dialog's title bar has: the close box, or no button at all. A dialog, so that the
+// window manager keeps it over the main window that owns it.
+inline constexpr Qt::WindowFlags ClosableDialog = Qt::Dialog | Qt::CustomizeWindowHint |
                                                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                                                   Qt::WindowSystemMenuHint;
 inline constexpr Qt::WindowFlags ButtonlessDialog =
-    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
 // A window of the program besides the main one: fixed in size and place, in the windows'
 // font, hidden rather than destroyed when closed.

@@ -3,9 +3,11 @@
 
 #include "ForceBar.h"
 
+#include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionSlider>
+#include <algorithm>
 
 #include "game/Keys.h"
 
@@ -47,6 +49,15 @@ TForceBar::TForceBar(QWidget* parent) : QSlider(Qt::Vertical, parent) {
     setInvertedControls(true);
 }
 
+bool TForceBar::event(QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && !isEnabled()) {
+        emit PressedWhileOff();
+        // Switched on: the same press takes the focus and moves the thumb, as on a lit bar.
+        if (isEnabled()) setFocus(Qt::MouseFocusReason);
+    }
+    return QSlider::event(event);
+}
+
 void TForceBar::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         emit KeyDown(game::VK_RETURN);
@@ -76,34 +87,57 @@ void TForceBar::paintEvent(QPaintEvent*) {
     const QColor groove = enabled ? colours.color(group, QPalette::Base) : face;
     const QColor thumb = enabled ? colours.color(group, QPalette::Highlight) : face;
 
-    QPainter painter(this);
+    // Drawn in the screen's own pixels, every edge on a whole one and every line of one
+    // thickness: at a fractional scale no tick is thicker than the next, and no edge is cut.
+    const qreal ratio = devicePixelRatioF();
+    const auto device = [ratio](int logical) { return qRound(logical * ratio); };
+    const int line = std::max(1, qRound(ratio));
+    QImage picture(device(width()), device(height()), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    // A box of whole device pixels from a box of logical ones, edges and corners included.
+    const auto box = [&](const QRect& r) {
+        return QRect(QPoint(device(r.left()), device(r.top())),
+                     QPoint(device(r.right() + 1) - 1, device(r.bottom() + 1) - 1));
+    };
+    const auto framed = [&](const QRect& r, const QColor& edge, const QColor& fill) {
+        painter.fillRect(r, edge);
+        painter.fillRect(r.adjusted(line, line, -line, -line), fill);
+    };
+
     const QRect first = ThumbRect(minimum());
     const QRect last = ThumbRect(maximum());
     const int middle = first.center().x();
 
     // The groove runs between the thumb's middles at the two ends.
-    painter.setPen(outline);
-    painter.setBrush(groove);
-    painter.drawRect(QRect(middle - GrooveWidth / 2, first.center().y(), GrooveWidth,
-                           last.center().y() - first.center().y()));
+    framed(box(QRect(middle - GrooveWidth / 2, first.center().y(), GrooveWidth + 1,
+                     last.center().y() - first.center().y() + 1)),
+           outline, groove);
 
-    // A tick on either side at every position.
-    painter.setPen(ticks);
+    // A tick on either side at every position, each centred on its position's device row.
     for (int position = minimum(); position <= maximum(); ++position) {
-        const int y = ThumbRect(position).center().y();
-        painter.drawLine(TickMargin, y, TickMargin + TickLength - 1, y);
-        painter.drawLine(width() - TickMargin - TickLength, y, width() - TickMargin - 1, y);
+        const int y = qRound((ThumbRect(position).center().y() + 0.5) * ratio) - (line + 1) / 2;
+        const int length = device(TickLength);
+        painter.fillRect(device(TickMargin), y, length, line, ticks);
+        painter.fillRect(picture.width() - device(TickMargin) - length, y, length, line, ticks);
     }
 
-    painter.setPen(outline);
-    painter.setBrush(thumb);
-    painter.drawRect(ThumbRect(sliderPosition()).adjusted(0, 0, -1, -1));
+    // The thumb whole within the bar, though the style may place it a pixel beyond.
+    const QRect thumbBox = box(ThumbRect(sliderPosition())) & picture.rect();
+    framed(thumbBox, outline, thumb);
 
     if (hasFocus()) {
-        painter.setPen(QPen(colours.color(group, QPalette::WindowText), 1, Qt::DotLine));
+        QPen dots(colours.color(group, QPalette::WindowText), line, Qt::DotLine);
+        dots.setCapStyle(Qt::FlatCap);
+        painter.setPen(dots);
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        const qreal inset = line / 2.0;
+        painter.drawRect(QRectF(picture.rect()).adjusted(inset, inset, -inset, -inset));
     }
+    painter.end();
+
+    picture.setDevicePixelRatio(ratio);
+    QPainter(this).drawImage(0, 0, picture);
 }
 
 }  // namespace ui

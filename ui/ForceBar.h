@@ -19,8 +19,11 @@ public:
 
 signals:
     void KeyDown(int key);
+    // A press on the greyed bar: the window may switch it on, and then the press acts on it.
+    void PressedWhileOff();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

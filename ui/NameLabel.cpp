@@ -19,6 +19,12 @@ void TNameLabel::SetName(const QString& name) {
     UpdateToolTip();
 }
 
+void TNameLabel::SetMarked(bool marked) {
+    QFont marking = font();
+    marking.setUnderline(marked);
+    setFont(marking);
+}
+
 bool TNameLabel::Fits(const QString& line) const {
     const QFontMetrics metrics = fontMetrics();
     const QRect ink = metrics.boundingRect(line);

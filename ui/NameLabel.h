@@ -15,6 +15,8 @@ public:
     using TStaticLabel::TStaticLabel;
 
     void SetName(const QString& name);
+    // Underlines the name of the player to move; its width and shortening stay as they are.
+    void SetMarked(bool marked);
     // The line as drawn: the whole name, or its shortened form.
     QString ShownText() const;
 

@@ -43,6 +43,10 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, ClosableDialog) {
     Button1->setGeometry(8, 112, 121, 25);
     connect(Button1, &QPushButton::clicked, this, [this] { Guard([this] { Button1Click(); }); });
 
+    // The labels name the boxes to a screen reader.
+    Label1->setBuddy(Edit1);
+    Label2->setBuddy(Edit2);
+
     setTabOrder(Edit1, Button1);
     setTabOrder(Button1, Edit2);
     Edit1->setFocus();

@@ -49,4 +49,13 @@ inline constexpr const char* WinnerHeading = "Победил игрок";
 inline constexpr const char* Congratulation = "Поздравляю !!!";
 inline constexpr const char* Draw = " Ничья !!";
 
+// What a screen reader is told of the game; %1 … %4 are filled in one pass.
+inline constexpr const char* TableName = "Бильярдный стол";
+inline constexpr const char* TurnOf = "Ход игрока %1.";
+inline constexpr const char* RollingAfter = "Шары катятся, бил игрок %1.";
+inline constexpr const char* GameWonBy = "Игра окончена: победил игрок %1.";
+inline constexpr const char* GameDrawn = "Игра окончена: ничья.";
+inline constexpr const char* ScoreOf = "Счёт: %1 — %2, %3 — %4.";
+inline constexpr const char* PottedBy = "Забито игроком %1: %2";
+
 }  // namespace ui::texts

@@ -50,6 +50,10 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, ClosableDialog) {
     BitBtn1->setGeometry(16, 128, 113, 25);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { Guard([this] { BitBtn1Click(); }); });
 
+    // The labels name the boxes to a screen reader.
+    Label1->setBuddy(Edit1);
+    Label2->setBuddy(Edit2);
+
     setTabOrder(BitBtn1, Edit1);
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, CompGame);

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "Accessibility.h"
 #include "AppIcon.h"
 #include "Congratulations.h"
 #include "ErrorBox.h"
@@ -153,10 +154,13 @@ void TForm1::BuildControls() {
     Force->setFocusPolicy(Qt::StrongFocus);
     connect(Force, &QSlider::valueChanged, this, [this] { Guard([this] { ForceChange(); }); });
     connect(Force, &TForceBar::KeyDown, this, [this](int key) { ForceKeyDown(key); });
+    connect(Force, &TForceBar::PressedWhileOff, this, [this] { FormClick(); });
 
     Label6 = MakeLabel(client, texts::ForceHeading, {824, 96, 60, 40},
                        MakeFont(SansSerif, 16, fsBold | fsItalic), red, true);
     Label6->setObjectName("Label6");
+    Label6->setBuddy(Force);
+    Force->setAccessibleName(Label6->text());
     Msg_F = MakeLabel(client, "", {832, 488, 41, 33}, MakeFont(SansSerif, 16, fsBold), red, false);
     Msg_F->setObjectName("Msg_F");
 
@@ -187,26 +191,37 @@ void TForm1::BuildMenu() {
 
 void TForm1::FormCreate() {
     RepaintAll();
+    Announce();  // named from the start, even when a picture stops the new game
     Game.FormCreate();
+    Announce();
 }
 void TForm1::Timer1Timer() {
     try {
         Game.Timer1Timer();
     } catch (const game::TPictureError&) {
         RepaintAll();  // the cue ball's picture, read again, failed
+        Announce();
         throw;
     }
+    Announce();
 }
 void TForm1::Timer2Timer() {
     Game.Timer2Timer();
+    Announce();
 }
 void TForm1::Start_State() {
     RepaintAll();
     Game.Start_State();
+    Announce();
 }
 void TForm1::N4Click() {
     RepaintAll();
     Game.N4Click();
+    Announce();
+}
+
+void TForm1::Announce() {
+    DescribeGame({table, base1, base2}, Game.GameState(), P1->text(), P2->text());
 }
 
 void TForm1::RepaintAll() {
@@ -217,6 +232,7 @@ void TForm1::ForceChange() {
 }
 void TForm1::FormKeyDown(int Key) {
     Game.FormKeyDown(static_cast<std::uint16_t>(Key));
+    Announce();
 }
 
 void TForm1::tableMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
@@ -243,6 +259,7 @@ void TForm1::Change_coef_f(const QString& friction, const QString& restitution) 
 void TForm1::Change_names(const QString& name1, const QString& name2) {
     SetName(P1, name1);
     SetName(P2, name2);
+    Announce();
 }
 
 void TForm1::ChangeGameT() {
@@ -285,7 +302,10 @@ std::string TForm1::PlayerName(int player) const {
 }
 
 void TForm1::SetPlayerColor(int player, game::TColor color) {
-    (player == 0 ? P1 : P2)->SetTextColor(view::ToQColor(color));
+    TNameLabel* label = player == 0 ? P1 : P2;
+    label->SetTextColor(view::ToQColor(color));
+    // Red is the player to move; underlined as well, for those who cannot tell red from black.
+    label->SetMarked(color == game::clRed);
 }
 
 void TForm1::SetForceText(const std::string& text) {
@@ -303,6 +323,13 @@ void TForm1::ShowDraw() {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
+    // Tab and Shift+Tab switch the force bar on and give it the keys, as a click does.
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+        FormClick();
+        Force->setFocus(Qt::TabFocusReason);
+        event->accept();
+        return;
+    }
     Guard([&] { FormKeyDown(VirtualKey(event->key())); });
     event->accept();
 }

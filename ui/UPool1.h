@@ -94,6 +94,8 @@ private:
     void BuildMenu();
     // A new game or a picture error shows the next frames whole, not only what changed.
     void RepaintAll();
+    // Tells a screen reader whose turn it is and the score, after whatever may have changed them.
+    void Announce();
 
     bool FreeAreaPressed = false;
 };

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QLocale>
 #include <QPainter>
 #include <QTest>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -225,29 +227,32 @@ TEST_F(DialogsTest, TheWinnerWindowShowsTheNameWithOrWithoutTheHeadings) {
                                               Control<ui::TNameLabel>(ui::Form5, "Label3")})
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(Control<ui::TButton>(ui::Form5, "Button1")->palette().color(QPalette::ButtonText),
-              QColor(255, 255, 0));
+              QApplication::palette().color(QPalette::ButtonText));
     for (QWidget* child : ui::Form5->findChildren<QWidget*>())
         EXPECT_EQ(child->focusPolicy() != Qt::NoFocus,
                   child == Control<ui::TButton>(ui::Form5, "Button1"));
 }
 
-// The yellow pixels of a picture: the OK's ink.
-int YellowInk(const QImage& picture) {
+// The pixels of a picture in the colour of the OK's ink, the palette's button text.
+int Ink(const QImage& picture) {
+    const QColor ink = QApplication::palette().color(QPalette::ButtonText);
     int count = 0;
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {
             const QColor p = picture.pixelColor(x, y);
-            count += p.red() > 180 && p.green() > 180 && p.blue() < 120;
+            count += std::abs(p.red() - ink.red()) + std::abs(p.green() - ink.green()) +
+                         std::abs(p.blue() - ink.blue()) <
+                     90;
         }
     return count;
 }
 
-// "OK" in a font, drawn yellow on white in a picture of the given size.
+// "OK" in a font, drawn as a button draws it, in a picture of the given size.
 QImage Ok(const QFont& font, QSize size) {
     QImage picture(size, QImage::Format_RGB32);
-    picture.fill(Qt::white);
+    picture.fill(QApplication::palette().color(QPalette::Button));
     QPainter painter(&picture);
-    painter.setPen(QColor(255, 255, 0));
+    painter.setPen(QApplication::palette().color(QPalette::ButtonText));
     painter.setFont(font);
     painter.drawText(picture.rect(), Qt::AlignCenter, "OK");
     return picture;
@@ -283,12 +288,16 @@ TEST_F(DialogsTest, TheWinnerWindowsTextsAreInTheirFacesSizesAndWeights) {
     }
 
     // And the button paints with that weight: its OK has the bold face's ink, not the regular's.
-    const QSize size = Control<ui::TButton>(ui::Form5, "Button1")->size();
-    const int bold = YellowInk(Ok(ui::MakeFont(ui::TempusSans, 24, ui::fsBold), size));
-    const int thin = YellowInk(Ok(ui::MakeFont(ui::TempusSans, 24), size));
+    QPushButton* ok = Control<ui::TButton>(ui::Form5, "Button1");
+    const QSize size = ok->size();
+    const int bold = Ink(Ok(ui::MakeFont(ui::TempusSans, 24, ui::fsBold), size));
+    const int thin = Ink(Ok(ui::MakeFont(ui::TempusSans, 24), size));
     ASSERT_GT(bold, thin + 15) << "the bold face is not installed";
-    EXPECT_GT(YellowInk(Control<ui::TButton>(ui::Form5, "Button1")->grab().toImage()),
-              (bold + thin) / 2)
+    // The frame's dark edges count too; the letters must bring more than the regular face's.
+    ok->setText("");
+    const int frame = Ink(ok->grab().toImage());
+    ok->setText("OK");
+    EXPECT_GT(Ink(ok->grab().toImage()) - frame, (bold + thin) / 2)
         << bold << " bold, " << thin << " regular";
 }
 

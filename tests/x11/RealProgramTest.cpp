@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include "DisplayServer.h"
 
 // Last: Xlib's macros would clash with the test framework's names.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -368,6 +370,252 @@ TEST_F(LargeScreenTest, AtFractionalScalesAShotLeavesNothingBehindOnTheScreen) {
         EXPECT_EQ(Differing(pieces, whole, width, height), 0);
         QuitWithEscape();
     }
+}
+
+// With a window manager, as players have it: the four other windows are the main window's, so
+// that it never hides them, and a whole game can be played from the keyboard.
+class WindowManagerTest : public RealProgramTest {
+protected:
+    void SetUp() override {
+        RealProgramTest::SetUp();
+        if (HasFatalFailure() || IsSkipped()) return;
+        if (!display_tests::OnPath("openbox")) {
+            if (display_tests::Required()) FAIL() << display_tests::Missing("openbox");
+            GTEST_SKIP() << display_tests::Missing("openbox");
+        }
+        Manager = Spawn("openbox", {"--sm-disable", "--config-file", "/dev/null"}, "", DisplayName);
+        ASSERT_GT(Manager, 0);
+        const Atom check = XInternAtom(Connection, "_NET_SUPPORTING_WM_CHECK", False);
+        ASSERT_TRUE(WaitFor([&] { return Property(DefaultRootWindow(Connection), check) != 0; },
+                            10s))
+            << "openbox did not start";
+    }
+    void TearDown() override {
+        Stop(Game);
+        Game = 0;
+        Stop(Manager);
+        RealProgramTest::TearDown();
+    }
+
+    // The first item of a window's property of 32-bit items, or 0.
+    unsigned long Property(Window window, Atom name) {
+        Atom type;
+        int format;
+        unsigned long count = 0, after;
+        unsigned char* data = nullptr;
+        unsigned long value = 0;
+        if (XGetWindowProperty(Connection, window, name, 0, 1, False, AnyPropertyType, &type,
+                               &format, &count, &after, &data) == Success &&
+            data && count > 0 && format == 32)
+            value = *reinterpret_cast<unsigned long*>(data);
+        if (data) XFree(data);
+        return value;
+    }
+    std::string Title(Window window) {
+        const Atom name = XInternAtom(Connection, "_NET_WM_NAME", False);
+        const Atom utf8 = XInternAtom(Connection, "UTF8_STRING", False);
+        Atom type;
+        int format;
+        unsigned long count = 0, after;
+        unsigned char* data = nullptr;
+        std::string title;
+        if (XGetWindowProperty(Connection, window, name, 0, 256, False, utf8, &type, &format,
+                               &count, &after, &data) == Success &&
+            data)
+            title.assign(reinterpret_cast<char*>(data), count);
+        if (data) XFree(data);
+        return title;
+    }
+    std::vector<Window> Children(Window window) {
+        Window root, parent, *children = nullptr;
+        unsigned count = 0;
+        std::vector<Window> list;
+        if (XQueryTree(Connection, window, &root, &parent, &children, &count))
+            list.assign(children, children + count);
+        if (children) XFree(children);
+        return list;
+    }
+    // The shown window of the game with that title, wherever the window manager put it.
+    Window Client(const std::string& title, Window from = 0) {
+        if (!from) from = DefaultRootWindow(Connection);
+        for (const Window child : Children(from)) {
+            XWindowAttributes a;
+            if (!XGetWindowAttributes(Connection, child, &a) || a.map_state != IsViewable)
+                continue;
+            if (Title(child) == title) return child;
+            if (const Window found = Client(title, child)) return found;
+        }
+        return 0;
+    }
+    Window WaitForClient(const std::string& title) {
+        Window window = 0;
+        WaitFor([&] { return (window = Client(title)) != 0; }, 10s);
+        return window;
+    }
+    // The window manager's frame round a client: the root's child that holds it.
+    Window Frame(Window client) {
+        Window window = client;
+        for (;;) {
+            Window root, parent, *children = nullptr;
+            unsigned count = 0;
+            if (!XQueryTree(Connection, window, &root, &parent, &children, &count)) return 0;
+            if (children) XFree(children);
+            if (parent == root) return window;
+            window = parent;
+        }
+    }
+    // Whether a is stacked above b on the screen.
+    bool StackedAbove(Window a, Window b) {
+        const std::vector<Window> order = Children(DefaultRootWindow(Connection));  // bottom first
+        const auto at = [&](Window w) { return std::find(order.begin(), order.end(), w); };
+        return at(Frame(a)) != order.end() && at(Frame(b)) != order.end() &&
+               at(Frame(a)) > at(Frame(b));
+    }
+    Window TransientFor(Window window) {
+        Window owner = 0;
+        return XGetTransientForHint(Connection, window, &owner) ? owner : 0;
+    }
+    bool Focused(Window window) {
+        Window focus;
+        int revert;
+        XGetInputFocus(Connection, &focus, &revert);
+        return focus == window;
+    }
+    // Keys one after another, as a player types them.
+    void Type(std::initializer_list<KeySym> keys) {
+        for (const KeySym key : keys) {
+            PressKey(Connection, key);
+            std::this_thread::sleep_for(150ms);
+        }
+    }
+    void WithControl(KeySym key) {
+        const KeyCode control = XKeysymToKeycode(Connection, XK_Control_L);
+        XTestFakeKeyEvent(Connection, control, True, 0);
+        PressKey(Connection, key);
+        XTestFakeKeyEvent(Connection, control, False, 20);
+        XFlush(Connection);
+        std::this_thread::sleep_for(150ms);
+    }
+
+    // Whether a window's frame lies where the window put it on the screen.
+    bool At(Window client, int left, int top) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(Connection, Frame(client), &a)) return false;
+        if (a.x != left || a.y != top)
+            std::fprintf(stderr, "at %d, %d instead of %d, %d\n", a.x, a.y, left, top);
+        return a.x == left && a.y == top;
+    }
+
+    // The game started, its table drawn and the keys on its main window.
+    void StartGame() {
+        Game = Spawn(BILLIARDS_PROGRAM, {}, BILLIARDS_PICTURES_DIR, DisplayName);
+        Main = WaitForClient("Бильярд");
+        ASSERT_NE(Main, 0u);
+        const TGameWindow w = PlaceOf(Connection, Main);
+        TableX = w.Left + 8;
+        TableY = w.Top + w.MenuBar + 8;
+        ASSERT_TRUE(WaitFor([&] { return Green(Table().At(400, 150)); }, 10s));
+        ASSERT_TRUE(WaitFor([&] { return Focused(Main); }, 5s));
+    }
+    TScreenshot Table() { return TScreenshot(Connection, TableX, TableY, 800, 520); }
+    // The cue laid behind the cue ball on its spot, pointing right: the end of a shot.
+    bool CueAtRest() { return Table().At(100, 260) == 0x800000u; }
+
+    pid_t Manager = 0;
+    Window Main = 0;
+    int TableX = 0, TableY = 0;
+};
+
+TEST_F(WindowManagerTest, AWholeShotWithKeysAloneGoesFurtherThanForce2) {
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    // Tab gives the force bar the keys, End sets 25, Enter hands the keys back to aiming, Up
+    // turns the cue a little, Space strikes.
+    Type({XK_Tab, XK_End, XK_Return, XK_Up, XK_space});
+    // The shot's end, as the game's own trace of these keys has it: the cue ball at rest near
+    // (528, 260), 313 pixels from its spot, where force 2 leaves it 24 pixels on.
+    EXPECT_TRUE(WaitFor([&] { return !CueAtRest(); }, 3s));
+    EXPECT_TRUE(WaitFor([&] {
+        const TScreenshot table = Table();
+        return White(table.At(528, 258)) && Green(table.At(212, 256)) && !Green(table.At(528, 258));
+    }, 15s));
+    Table().Save("real-program-keys-alone.ppm");
+    QuitWithEscape();
+}
+
+TEST_F(WindowManagerTest, TheOtherWindowsAreTheMainWindowsAndTheWinnerStaysInFront) {
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+
+    // The friction set to -1 from the keyboard: the menu, the dialog's keys, its button.
+    Type({XK_Alt_L, XK_Down, XK_Return});
+    const Window parameters = WaitForClient("Параметры игры");
+    ASSERT_NE(parameters, 0u);
+    EXPECT_EQ(TransientFor(parameters), Main);
+    EXPECT_TRUE(At(parameters, 407, 292));  // owned, it keeps its own place
+    ASSERT_TRUE(WaitFor([&] { return Focused(parameters); }, 5s));
+    WithControl(XK_a);
+    Type({XK_minus, XK_1, XK_Tab, XK_space});
+    ASSERT_TRUE(WaitFor([&] { return Client("Параметры игры") == 0; }, 5s));
+    ASSERT_TRUE(WaitFor([&] { return Focused(Main); }, 5s));
+
+    // Three shots clear the table at that friction, player 2 potting three: the break by
+    // keys, then two aimed with the mouse.
+    Type({XK_Tab, XK_End, XK_Return, XK_space});
+    ASSERT_TRUE(WaitFor([&] { return !CueAtRest(); }, 3s));
+    ASSERT_TRUE(WaitFor([&] { return CueAtRest(); }, 30s));
+    for (const auto& [x, y] : {std::pair{575, 170}, std::pair{515, 290}}) {
+        ClickAt(Connection, TableX + x, TableY + y);
+        std::this_thread::sleep_for(200ms);
+        Type({XK_space});
+        if (x == 575) {
+            ASSERT_TRUE(WaitFor([&] { return CueAtRest(); }, 30s));
+        }
+    }
+    const Window winner = WaitForClient("Поздравления");
+    ASSERT_NE(winner, 0u);
+    EXPECT_EQ(TransientFor(winner), Main);
+    EXPECT_TRUE(At(winner, 322, 180));
+    EXPECT_TRUE(StackedAbove(winner, Main));
+
+    // A click on the table raises the main window, and the winner window stays above it.
+    ClickAt(Connection, TableX + 100, TableY + 450);
+    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(WaitFor([&] { return Focused(Main); }, 5s));
+    EXPECT_TRUE(StackedAbove(winner, Main));
+    TScreenshot(Connection, 0, 0, 1280, 800).Save("real-program-winner-after-click.ppm");
+
+    // A new game from the menu ("Заново", the third item): the winner window stays above.
+    Type({XK_Alt_L, XK_Down, XK_Down, XK_Down, XK_Return});
+    ASSERT_TRUE(WaitFor([&] { return !Green(Table().At(500, 260)); }, 5s));  // ball 2 is back
+    EXPECT_NE(Client("Поздравления"), 0u);
+    EXPECT_TRUE(StackedAbove(winner, Main));
+
+    // The player settings and the About window, from the menu by keys: each owned, in its
+    // place, with the keys; Escape closes each.
+    struct TOwned {
+        std::initializer_list<KeySym> keys;
+        const char* title;
+        int left, top;
+    };
+    for (const TOwned& w : {TOwned{{XK_Alt_L, XK_Down, XK_Down, XK_Return}, "Настройки игроков",
+                                   275, 155},
+                            TOwned{{XK_Alt_L, XK_Right, XK_Return}, "О программе", 86, 124}}) {
+        SCOPED_TRACE(w.title);
+        ASSERT_TRUE(WaitFor([&] { return Focused(Main); }, 5s));
+        Type(w.keys);
+        const Window owned = WaitForClient(w.title);
+        ASSERT_NE(owned, 0u);
+        EXPECT_EQ(TransientFor(owned), Main);
+        EXPECT_TRUE(At(owned, w.left, w.top));
+        ASSERT_TRUE(WaitFor([&] { return Focused(owned); }, 5s));
+        Type({XK_Escape});
+        EXPECT_TRUE(WaitFor([&] { return Client(w.title) == 0; }, 5s));
+    }
+
+    // Through all that the winner window stayed, above the table, until its OK.
+    EXPECT_NE(Client("Поздравления"), 0u);
+    EXPECT_TRUE(StackedAbove(winner, Main));
+    int status = 0;
+    EXPECT_FALSE(Exited(Game, status));
 }
 
 }  // namespace

@@ -1,0 +1,374 @@
+// SPDX-FileCopyrightText: 2026 The Billiards developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The program as a screen reader and a keyboard player meet it: found through the accessible
+// tree, not through the windows' members, and judged by the events the reader is sent.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "MainWindowFixture.h"
+#include "ui/Accessibility.h"
+#include "ui/NameLabel.h"
+#include "ui/ScreenFit.h"
+
+namespace {
+
+// One event as the screen reader got it, with the text it would read at that moment.
+struct TSeen {
+    QAccessible::Event Type;
+    QObject* Object;
+    int Child;
+    QString Text;
+};
+std::vector<TSeen> Seen;
+
+void Record(QAccessibleEvent* event) {
+    QString text;
+    if (QAccessibleInterface* iface = event->accessibleInterface()) {
+        if (event->type() == QAccessible::DescriptionChanged)
+            text = iface->text(QAccessible::Description);
+        else if (event->type() == QAccessible::NameChanged)
+            text = iface->text(QAccessible::Name);
+    }
+    Seen.push_back({event->type(), event->object(), event->child(), text});
+}
+
+std::string Str(const QString& text) {
+    return text.toStdString();
+}
+
+class AccessibilityTest : public testing_support::TMainWindowTest {
+protected:
+    void SetUp() override {
+        QAccessible::installUpdateHandler(Record);
+        StartProgram();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&F()));
+        Seen.clear();
+    }
+    void TearDown() override {
+        QAccessible::installUpdateHandler(nullptr);
+        Seen.clear();
+    }
+
+    static QAccessibleInterface* Of(QObject* object) {
+        return QAccessible::queryAccessibleInterface(object);
+    }
+    // The first object under a window, depth first, that answers the test.
+    static QAccessibleInterface* Find(QWidget* window,
+                                      const std::function<bool(QAccessibleInterface*)>& test) {
+        std::vector<QAccessibleInterface*> open{Of(window)};
+        while (!open.empty()) {
+            QAccessibleInterface* iface = open.back();
+            open.pop_back();
+            if (test(iface)) return iface;
+            for (int k = iface->childCount() - 1; k >= 0; --k)
+                if (QAccessibleInterface* child = iface->child(k)) open.push_back(child);
+        }
+        return nullptr;
+    }
+    static QAccessibleInterface* Find(QWidget* window, QAccessible::Role role,
+                                      const QString& name = {}) {
+        return Find(window, [&](QAccessibleInterface* i) {
+            return i->role() == role && (name.isEmpty() || i->text(QAccessible::Name) == name);
+        });
+    }
+    QAccessibleInterface* Table() { return Find(&F(), QAccessible::Graphic, "Бильярдный стол"); }
+    QAccessibleInterface* Slider() { return Find(&F(), QAccessible::Slider); }
+    QWidget* SliderWidget() { return static_cast<QWidget*>(Slider()->object()); }
+    static QString Description(QAccessibleInterface* i) {
+        return i->text(QAccessible::Description);
+    }
+    // The names of the objects that label it.
+    static QStringList Labels(QAccessibleInterface* i) {
+        QStringList names;
+        for (const auto& [label, relation] : i->relations(QAccessible::Label))
+            names << label->text(QAccessible::Name);
+        return names;
+    }
+    std::vector<QString> Texts(QAccessible::Event type, QObject* object) {
+        std::vector<QString> texts;
+        for (const TSeen& s : Seen)
+            if (s.Type == type && s.Object == object) texts.push_back(s.Text);
+        return texts;
+    }
+
+    // Ball 2 before the top-left pocket with the cue ball behind it, the cue aimed along the
+    // line; the other balls parked off the table when the shot is to end the game.
+    void SetUpPot(bool last) {
+        S().Ball(2).SetPos(80, 80);
+        S().Ball(1).SetPos(130, 130);
+        if (last)
+            for (int i = 3; i <= 11; ++i) S().Ball(i).SetPos(1000 + 30 * i, 1000);
+        QTest::mousePress(static_cast<QWidget*>(Table()->object()), Qt::LeftButton, {},
+                          QPoint(80, 80));
+        static_cast<QAbstractSlider*>(SliderWidget())->setValue(10);
+        Seen.clear();
+    }
+    void Strike() {
+        QTest::keyClick(&F(), Qt::Key_Space);
+        ASSERT_EQ(S().Phase, game::phRolling);
+        ASSERT_TRUE(WaitForEndOfShot());
+    }
+};
+
+TEST_F(AccessibilityTest, TheGameIsNamedInRussianAndTheRolesAreTheirs) {
+    QAccessibleInterface* table = Table();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(Str(Description(table)),
+              "Ход игрока Player 1. Счёт: Player 1 — 0, Player 2 — 0.");
+    EXPECT_NE(Find(&F(), QAccessible::Graphic, "Забито игроком Player 1: 0"), nullptr);
+    EXPECT_NE(Find(&F(), QAccessible::Graphic, "Забито игроком Player 2: 0"), nullptr);
+
+    QAccessibleInterface* slider = Slider();
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(Str(slider->text(QAccessible::Name)), "Сила удара");
+    EXPECT_EQ(Labels(slider), QStringList{"Сила удара"});
+    ASSERT_NE(slider->valueInterface(), nullptr);
+    EXPECT_EQ(slider->valueInterface()->currentValue().toInt(), 2);
+
+    EXPECT_EQ(Of(ui::Form2)->role(), QAccessible::Dialog);
+    EXPECT_EQ(Of(ui::Form3)->role(), QAccessible::Dialog);
+    EXPECT_EQ(Of(ui::Form4)->role(), QAccessible::Dialog);
+    EXPECT_EQ(Of(ui::Form5)->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(Str(Of(ui::Form3)->text(QAccessible::Name)), "Настройки игроков");
+
+    // Every edit box is named by the label beside it, and labelled by it.
+    struct TCase {
+        QWidget* dialog;
+        std::vector<const char*> names;
+    };
+    for (const TCase& c :
+         {TCase{ui::Form2, {"Сила трения", "Коэффициент потери энергии при столкновении шаров"}},
+          TCase{ui::Form3, {"Игрок 1", "Игрок 2"}}}) {
+        std::vector<QAccessibleInterface*> edits;
+        Find(c.dialog, [&](QAccessibleInterface* i) {
+            if (i->role() == QAccessible::EditableText) edits.push_back(i);
+            return false;
+        });
+        ASSERT_EQ(edits.size(), c.names.size());
+        for (const char* name : c.names) {
+            SCOPED_TRACE(name);
+            const auto named = std::count_if(edits.begin(), edits.end(), [&](auto* e) {
+                return e->text(QAccessible::Name) == name && Labels(e) == QStringList{name};
+            });
+            EXPECT_EQ(named, 1);
+        }
+    }
+
+    // Names are plain text: markup in a name is read out as typed, and a "%1" stays.
+    EXPECT_EQ(Str(ui::TableDescription(S(), "<b>%2</b>", "%1")),
+              "Ход игрока <b>%2</b>. Счёт: <b>%2</b> — 0, %1 — 0.");
+}
+
+TEST_F(AccessibilityTest, AShotThatPotsIsToldAsItGoes) {
+    SetUpPot(false);
+    QObject* table = Table()->object();
+    QObject* strip1 = Find(&F(), QAccessible::Graphic, "Забито игроком Player 1: 0")->object();
+    Strike();
+    EXPECT_EQ(S().Score[0], 1);
+
+    const std::vector<QString> said = Texts(QAccessible::DescriptionChanged, table);
+    ASSERT_EQ(said.size(), 3u);
+    EXPECT_EQ(Str(said[0]), "Шары катятся, бил игрок Player 1. Счёт: Player 1 — 0, Player 2 — 0.");
+    EXPECT_EQ(Str(said[1]), "Шары катятся, бил игрок Player 1. Счёт: Player 1 — 1, Player 2 — 0.");
+    EXPECT_EQ(Str(said[2]), "Ход игрока Player 1. Счёт: Player 1 — 1, Player 2 — 0.");
+    EXPECT_EQ(Texts(QAccessible::NameChanged, strip1),
+              std::vector<QString>{"Забито игроком Player 1: 1"});
+
+    // A shot that pots nothing passes the turn, and that is told too.
+    S().Ball(1).SetPos(400, 300);
+    QTest::mousePress(static_cast<QWidget*>(table), Qt::LeftButton, {}, QPoint(400, 400));
+    Seen.clear();
+    Strike();
+    const std::vector<QString> next = Texts(QAccessible::DescriptionChanged, table);
+    ASSERT_FALSE(next.empty());
+    EXPECT_EQ(Str(next.back()), "Ход игрока Player 2. Счёт: Player 1 — 1, Player 2 — 0.");
+}
+
+TEST_F(AccessibilityTest, TheEndOfAGameIsToldAndTheWinnerWindowIsAnAlert) {
+    SetUpPot(true);
+    QObject* table = Table()->object();
+    Strike();
+    ASSERT_EQ(S().Phase, game::phGameOver);
+    ASSERT_TRUE(ui::Form5->isVisible());
+    const std::vector<QString> said = Texts(QAccessible::DescriptionChanged, table);
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(Str(said.back()),
+              "Игра окончена: победил игрок Player 1. Счёт: Player 1 — 1, Player 2 — 0.");
+    EXPECT_EQ(std::count_if(Seen.begin(), Seen.end(),
+                            [](const TSeen& s) {
+                                return s.Type == QAccessible::Alert && s.Object == ui::Form5;
+                            }),
+              1);
+}
+
+TEST_F(AccessibilityTest, TheForceBarRaisesItsOwnValueEvents) {
+    QWidget* bar = SliderWidget();
+    QTest::keyClick(&F(), Qt::Key_Tab);
+    ASSERT_TRUE(bar->hasFocus());
+    Seen.clear();
+    QTest::keyClick(bar, Qt::Key_End);
+    bool told = false;
+    for (const TSeen& s : Seen) told = told || (s.Type == QAccessible::ValueChanged && s.Object == bar);
+    EXPECT_TRUE(told);
+    EXPECT_EQ(Slider()->valueInterface()->currentValue().toInt(), 25);
+}
+
+TEST_F(AccessibilityTest, TabSwitchesTheForceBarOnAndEnterHandsTheKeysBack) {
+    QWidget* bar = SliderWidget();
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        SCOPED_TRACE(key == Qt::Key_Tab ? "Tab" : "Shift+Tab");
+        ASSERT_FALSE(bar->isEnabled());
+        QTest::keyClick(&F(), key);
+        EXPECT_TRUE(bar->isEnabled());
+        EXPECT_TRUE(bar->hasFocus());
+        QTest::keyClick(bar, Qt::Key_PageDown);
+        QTest::keyClick(bar, Qt::Key_Return);
+        EXPECT_FALSE(bar->isEnabled());
+    }
+    EXPECT_EQ(S().ShotForce, 6);
+    QTest::keyClick(&F(), Qt::Key_Space);  // the keys are the window's again
+    EXPECT_EQ(S().Phase, game::phRolling);
+}
+
+TEST_F(AccessibilityTest, APressOnTheGreyedBarActsAsOnALitOne) {
+    auto* bar = static_cast<QAbstractSlider*>(SliderWidget());
+    const QPoint low(bar->width() / 2, bar->height() - 10);  // below the thumb: pages it down
+
+    QTest::mouseClick(F().centralWidget(), Qt::LeftButton, {}, QPoint(860, 600));
+    ASSERT_TRUE(bar->isEnabled());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, low);
+    const int lit = bar->value();
+    ASSERT_GT(lit, 2);
+
+    bar->setValue(2);
+    QTest::keyClick(bar, Qt::Key_Return);
+    ASSERT_FALSE(bar->isEnabled());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, low);
+    EXPECT_TRUE(bar->isEnabled());
+    EXPECT_TRUE(bar->hasFocus());
+    EXPECT_EQ(bar->value(), lit);
+}
+
+TEST_F(AccessibilityTest, DialogsShowTheirFocusAtOnceAndEscapeClosesThemApplyingNothing) {
+    struct TCase {
+        const char* what;
+        QWidget* window;
+        std::function<void()> open;
+    };
+    const std::vector<TCase> cases = {
+        {"parameters", ui::Form2, [] { ui::ShowWindow(ui::Form2); }},
+        {"players", ui::Form3, [] { ui::ShowWindow(ui::Form3); }},
+        {"about", ui::Form4, [] { ui::ShowWindow(ui::Form4); }},
+        {"winner", ui::Form5, [] { ui::ShowWindow(ui::Form5); }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.open();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(c.window));
+        QWidget* focused = c.window->focusWidget();
+        ASSERT_NE(focused, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return focused->hasFocus(); }));
+        // The mark is what the focused control shows beyond the same control without it.
+        const QImage marked = focused->grab().toImage();
+        c.window->setAttribute(Qt::WA_KeyboardFocusChange, false);
+        focused->clearFocus();
+        const QImage plain = focused->grab().toImage();
+        EXPECT_NE(marked, plain);
+        focused->setFocus();
+
+        // Typed over, then Escape: closed, and what was typed is not applied.
+        if (auto* edit = qobject_cast<QLineEdit*>(focused)) edit->setText("0,5");
+        QTest::keyClick(focused, Qt::Key_Escape);
+        EXPECT_FALSE(c.window->isVisible());
+        EXPECT_TRUE(F().isVisible());  // Escape stays in the dialog: the game goes on
+    }
+    EXPECT_DOUBLE_EQ(S().Friction, 0.08);
+}
+
+TEST_F(AccessibilityTest, AMenuBarItemLetsGoOfItsFocusOnceItsWindowHasTheKeys) {
+    QMenuBar* bar = F().menuBar();
+    QAction* about = bar->actions().back();
+    ASSERT_EQ(Str(about->text()), "О программе");
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(about).center());
+    ASSERT_TRUE(QTest::qWaitFor([] { return ui::Form4->focusWidget()->hasFocus(); }));
+    QAccessibleInterface* item = Of(bar)->child(int(bar->actions().indexOf(about)));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(Str(item->text(QAccessible::Name)), "О программе");
+    EXPECT_FALSE(item->state().focused);
+    EXPECT_TRUE(Of(ui::Form4->focusWidget())->state().focused);
+}
+
+TEST_F(AccessibilityTest, ThePlayerToMoveIsUnderlinedAsWellAsRed) {
+    std::vector<ui::TNameLabel*> labels;
+    for (QLabel* label : F().findChildren<QLabel*>())
+        if (auto* name = dynamic_cast<ui::TNameLabel*>(label); name && name->window() == &F())
+            labels.push_back(name);
+    ASSERT_EQ(labels.size(), 2u);
+    ui::TNameLabel* p1 = labels[0]->y() < labels[1]->y() ? labels[0] : labels[1];
+    ui::TNameLabel* p2 = p1 == labels[0] ? labels[1] : labels[0];
+    // A long name keeps its shortening and its place when it is marked.
+    p1->SetName("Александра Константиновна");
+    p1->SetMarked(false);
+    const QString shortened = p1->ShownText();
+    const QRect place = p1->geometry();
+    p1->SetMarked(true);
+    EXPECT_EQ(p1->ShownText(), shortened);
+    EXPECT_EQ(p1->geometry(), place);
+
+    EXPECT_TRUE(p1->font().underline());
+    EXPECT_FALSE(p2->font().underline());
+    F().Game.SwitchPlayer();
+    EXPECT_FALSE(p1->font().underline());
+    EXPECT_TRUE(p2->font().underline());
+    EXPECT_EQ(p2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    F().N4Click();  // a new game gives player 1 the mark back
+    EXPECT_TRUE(p1->font().underline());
+    EXPECT_FALSE(p2->font().underline());
+}
+
+TEST(ScreenFitTest, AWindowIsMovedJustEnoughToBeInside) {
+    struct TCase {
+        const char* what;
+        QRect frame;
+        QPoint place;
+    };
+    const QRect screen(0, 0, 1024, 740);  // 1024 x 768 less a panel at the bottom
+    const std::vector<TCase> cases = {
+        {"fits", {246, 62, 400, 300}, {246, 62}},
+        {"off the right", {246, 62, 911, 690}, {113, 50}},
+        {"off the left and top", {-20, -5, 300, 200}, {0, 0}},
+        {"at the edges", {0, 0, 1024, 740}, {0, 0}},
+        {"larger than the screen", {246, 62, 1200, 900}, {0, 0}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ui::FitInside(c.frame, screen), c.place);
+    }
+    EXPECT_EQ(ui::FitInside({900, 700, 300, 200}, {100, 50, 1024, 768}), QPoint(824, 618));
+}
+
+TEST_F(AccessibilityTest, ADialogOffTheScreenIsMovedInsideAndOneInsideStays) {
+    const QRect available = ui::Form3->screen()->availableGeometry();
+    ui::ShowWindow(ui::Form3);
+    EXPECT_EQ(ui::Form3->frameGeometry().topLeft(), QPoint(275, 155));  // inside: not moved
+    ui::Form3->hide();
+    ui::Form3->move(available.right() - 100, available.bottom() - 50);
+    ui::ShowWindow(ui::Form3);
+    EXPECT_TRUE(available.contains(ui::Form3->frameGeometry()));
+    EXPECT_EQ(ui::Form3->frameGeometry().right(), available.right());
+    EXPECT_EQ(ui::Form3->frameGeometry().bottom(), available.bottom());
+}
+
+}  // namespace

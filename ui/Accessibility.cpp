@@ -1,0 +1,149 @@
+// SPDX-FileCopyrightText: 2026 The Billiards developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QShortcut>
+#include <vector>
+
+#include "Texts.h"
+
+namespace ui {
+
+namespace {
+
+// The roles Qt cannot guess: the pictures are graphics, not fillers; the dialogs are dialogs
+// and the winner window an alert, though each is a plain window.
+QAccessibleInterface* RoleFactory(const QString& key, QObject* object) {
+    if (!object || !object->isWidgetType()) return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (key == "view::TImageView") return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (key == "ui::TForm2" || key == "ui::TForm3" || key == "ui::TForm4")
+        return new QAccessibleWidget(widget, QAccessible::Dialog);
+    if (key == "ui::TForm5") return new QAccessibleWidget(widget, QAccessible::AlertMessage);
+    return nullptr;
+}
+
+// Shows the focused control's mark from the moment a window opens, as after a Tab, so a
+// keyboard player sees where the keys go; and announces the alert as such when it shows.
+class TFocusMark : public QObject {
+public:
+    TFocusMark(QObject* parent, QWidget* alert) : QObject(parent), Alert(alert) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show) return false;
+        static_cast<QWidget*>(watched)->setAttribute(Qt::WA_KeyboardFocusChange);
+        if (watched == Alert) {
+            QAccessibleEvent alert(Alert, QAccessible::Alert);
+            QAccessible::updateAccessibility(&alert);
+        }
+        return false;
+    }
+
+private:
+    QWidget* Alert;
+};
+
+// A menu bar item the pointer was on when it opened a window stays highlighted, and so reads as
+// focused to a screen reader, while the keys are in that window: it lets go as the pointer
+// leaving it would.
+void ReleaseMenuBarItem(QMenuBar* bar) {
+    QAction* item = bar->activeAction();
+    if (!item || bar->hasFocus()) return;
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(bar, &leave);
+    if (bar->activeAction()) return;
+    QAccessible::State focused;
+    focused.focused = true;
+    QAccessibleStateChangeEvent change(bar, focused);
+    change.setChild(bar->actions().indexOf(item));
+    QAccessible::updateAccessibility(&change);
+}
+
+QString Score(const game::TGameState& state, const QString& name1, const QString& name2) {
+    // One pass over the pattern, so a "%1" in a name stays as typed.
+    return QString(texts::ScoreOf)
+        .arg(name1, QString::number(state.Score[0]), name2, QString::number(state.Score[1]));
+}
+
+// Sets the text only when it changes: each change is one event for the screen reader.
+void SetName(QWidget* widget, const QString& name) {
+    if (widget->accessibleName() != name) widget->setAccessibleName(name);
+}
+void SetDescription(QWidget* widget, const QString& description) {
+    if (widget->accessibleDescription() != description)
+        widget->setAccessibleDescription(description);
+}
+
+}  // namespace
+
+void InstallAccessibleRoles() {
+    static const bool installed = [] {
+        QAccessible::installFactory(RoleFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+void MakeAccessible(QWidget& mainWindow, std::initializer_list<QWidget*> dialogs, QWidget& alert) {
+    auto* focusMark = new TFocusMark(&mainWindow, &alert);
+    std::vector<QWidget*> windows(dialogs);
+    windows.push_back(&alert);
+    for (QWidget* window : windows) {
+        window->installEventFilter(focusMark);
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+        QObject::connect(escape, &QShortcut::activated, window, [window] { window->close(); });
+    }
+
+    if (auto* main = qobject_cast<QMainWindow*>(&mainWindow)) {
+        const QPointer<QMenuBar> bar = main->menuBar();
+        QObject::connect(qApp, &QApplication::focusChanged, bar,
+                         [bar, main](QWidget*, QWidget* now) {
+                             if (bar && now && now->window() != main) ReleaseMenuBarItem(bar);
+                         });
+    }
+}
+
+QString TableDescription(const game::TGameState& state, const QString& name1,
+                         const QString& name2) {
+    const QString& current = state.CurrentPlayer == 0 ? name1 : name2;
+    QString situation;
+    switch (state.Phase) {
+        case game::phAiming:
+            situation = QString(texts::TurnOf).arg(current);
+            break;
+        case game::phRolling:
+            situation = QString(texts::RollingAfter).arg(current);
+            break;
+        case game::phGameOver:
+            if (state.Score[0] == state.Score[1])
+                situation = texts::GameDrawn;
+            else
+                situation = QString(texts::GameWonBy)
+                                .arg(state.Score[0] > state.Score[1] ? name1 : name2);
+            break;
+    }
+    return situation + " " + Score(state, name1, name2);
+}
+
+QString StripName(const QString& name, int count) {
+    return QString(texts::PottedBy).arg(name, QString::number(count));
+}
+
+void DescribeGame(const TGameWidgets& widgets, const game::TGameState& state, const QString& name1,
+                  const QString& name2) {
+    SetName(widgets.Table, texts::TableName);
+    SetDescription(widgets.Table, TableDescription(state, name1, name2));
+    SetName(widgets.Strip1, StripName(name1, state.Score[0]));
+    SetName(widgets.Strip2, StripName(name2, state.Score[1]));
+}
+
+}  // namespace ui

@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The Billiards developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <initializer_list>
+
+#include "game/GameState.h"
+
+namespace ui {
+
+// The roles of the program's own kinds of window and picture, for every one made afterwards.
+void InstallAccessibleRoles();
+
+// What keyboard players and screen readers need of the program's windows: the dialogs and the
+// winner window (an alert, raised as one when it shows) told apart by their roles, their focused
+// control marked from the moment they open, Escape closing them as their close box does, and
+// the menu bar's item letting go of its highlight once the keys are in another window.
+void MakeAccessible(QWidget& mainWindow, std::initializer_list<QWidget*> dialogs, QWidget& alert);
+
+// The game as a screen reader tells it: the table says whose turn it is and the score, each
+// strip its player's count. A change raises the accessibility event, so it is read out.
+struct TGameWidgets {
+    QWidget* Table;
+    QWidget* Strip1;
+    QWidget* Strip2;
+};
+void DescribeGame(const TGameWidgets& widgets, const game::TGameState& state, const QString& name1,
+                  const QString& name2);
+
+// The words a screen reader gets.
+QString TableDescription(const game::TGameState& state, const QString& name1,
+                         const QString& name2);
+QString StripName(const QString& name, int count);
+
+}  // namespace ui
