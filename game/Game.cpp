@@ -45,6 +45,10 @@ void TGame::Start_State() {
     State.ShotForce = Window.ForcePosition();
     State.PrevForce = State.ShotForce;
     State.Restitution = DefaultRestitution;
+    // The last game's pictures go before this game's are read, so that the two are never
+    // held at once.
+    State.TableBitmap.reset();
+    for (TBall& ball : State.Balls) ball.Sprite.reset();
     State.TableBitmap = Window.NewPicture();
     State.TableBitmap->LoadFromFile("table.bmp");
     InitBalls(State, Window);

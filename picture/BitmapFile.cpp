@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <stdexcept>
 
 #include "picture/BitmapRefusal.h"
@@ -142,7 +143,8 @@ std::array<std::uint32_t, 3> Masks(TBytes bytes, const TLayout& layout) {
     return {0xFF0000u, 0x00FF00u, 0x0000FFu};
 }
 
-TLayout ReadLayout(TBytes bytes, std::int64_t maxPixels) {
+// From the bitmap's bytes, or only its first ones when the file holds fileSize bytes.
+TLayout ReadLayout(TBytes bytes, std::int64_t maxPixels, std::size_t fileSize) {
     if (bytes.size() < FileHeaderSize + 4 || bytes[0] != 'B' || bytes[1] != 'M') RefuseBitmap();
     const std::uint32_t pixelOffset = U32(bytes, 10);
     const std::uint32_t headerSize = U32(bytes, FileHeaderSize);
@@ -188,7 +190,7 @@ TLayout ReadLayout(TBytes bytes, std::int64_t maxPixels) {
         layout.PaletteOffset += 12;
     }
     // The pixels may start later than the headers (a gap is legal) but never inside them.
-    if (pixelOffset < layout.PaletteOffset || pixelOffset > bytes.size()) RefuseBitmap();
+    if (pixelOffset < layout.PaletteOffset || pixelOffset > fileSize) RefuseBitmap();
     layout.PixelOffset = pixelOffset;
     if (layout.BitCount == 16 || layout.BitCount == 32) {
         layout.Channels = CheckedChannels(Masks(bytes, layout), layout.BitCount);
@@ -301,7 +303,7 @@ struct TDescriptor {
 }  // namespace
 
 TBitmap DecodeBitmap(std::span<const std::uint8_t> bytes, std::int64_t maxPixels) {
-    const TLayout layout = ReadLayout(bytes, maxPixels);
+    const TLayout layout = ReadLayout(bytes, maxPixels, bytes.size());
     try {
         const std::vector<std::uint32_t> palette = ReadPalette(bytes, layout);
         if (layout.Compression == BiRle8 || layout.Compression == BiRle4) {
@@ -313,7 +315,12 @@ TBitmap DecodeBitmap(std::span<const std::uint8_t> bytes, std::int64_t maxPixels
     }
 }
 
-std::vector<std::uint8_t> ReadPictureFile(const std::string& fileName) {
+namespace {
+
+// The whole content of a picture file; with bitmapPixels, refused from its headers as soon as
+// they are read when it is no bitmap of at most that many pixels.
+std::vector<std::uint8_t> ReadWholeFile(const std::string& fileName,
+                                        std::optional<std::int64_t> bitmapPixels) {
     // Non-blocking, so that opening a pipe or a terminal cannot hang; checked once open, so
     // that what is read is what was checked.
     errno = 0;
@@ -325,31 +332,60 @@ std::vector<std::uint8_t> ReadPictureFile(const std::string& fileName) {
     if (!S_ISREG(status.st_mode)) RefuseBitmap();  // a device or a pipe is no bitmap
     if (static_cast<std::uintmax_t>(status.st_size) > MaxBitmapFileSize) RefuseBitmap();
 
-    try {
-        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(status.st_size));
+    // Reads into `to` up to its end, or to the end of the file: the bytes read.
+    const auto readInto = [&](std::span<std::uint8_t> to) {
         std::size_t size = 0;
-        // Bounded even when the file grows while we read.
-        while (true) {
-            if (size == bytes.size()) {
-                if (bytes.size() > MaxBitmapFileSize) RefuseBitmap();
-                bytes.resize(bytes.size() + 65536);
-            }
-            const ssize_t got = ::read(file.Fd, bytes.data() + size, bytes.size() - size);
+        while (size < to.size()) {
+            const ssize_t got = ::read(file.Fd, to.data() + size, to.size() - size);
             if (got < 0 && errno == EINTR) continue;
             if (got < 0) CannotOpen(fileName, errno);
             if (got == 0) break;
             size += static_cast<std::size_t>(got);
         }
+        return size;
+    };
+    try {
+        // The headers first: a file that is no bitmap, or one beyond the pixels allowed, is
+        // refused before its bulk is read.
+        std::array<std::uint8_t, FileHeaderSize + 124 + 12> head{};
+        const std::size_t headSize = readInto(head);
+        const auto fileSize = static_cast<std::size_t>(status.st_size);
+        if (bitmapPixels)
+            ReadLayout(TBytes(head).first(headSize), *bitmapPixels, std::max(fileSize, headSize));
+
+        // Then the rest, into a buffer of the size the file had; a file that grows meanwhile
+        // is read on in small steps, still within the limit.
+        std::vector<std::uint8_t> bytes(std::max(fileSize, headSize));
+        std::copy_n(head.begin(), headSize, bytes.begin());
+        std::size_t size = headSize;
+        if (headSize == head.size()) size += readInto(std::span(bytes).subspan(headSize));
+        std::array<std::uint8_t, 65536> more{};
+        while (size == bytes.size()) {
+            const std::size_t got = readInto(more);
+            if (got == 0) break;
+            if (bytes.size() + got > MaxBitmapFileSize) RefuseBitmap();
+            bytes.insert(bytes.end(), more.begin(), more.begin() + got);
+            size = bytes.size();
+        }
         bytes.resize(size);
-        if (bytes.size() > MaxBitmapFileSize) RefuseBitmap();
         return bytes;
     } catch (const std::bad_alloc&) {
         RefuseBitmap();
     }
 }
 
+}  // namespace
+
+std::vector<std::uint8_t> ReadPictureFile(const std::string& fileName) {
+    return ReadWholeFile(fileName, std::nullopt);
+}
+
+std::vector<std::uint8_t> ReadBitmapBytes(const std::string& fileName, std::int64_t maxPixels) {
+    return ReadWholeFile(fileName, maxPixels);
+}
+
 TBitmap ReadBitmapFile(const std::string& fileName, std::int64_t maxPixels) {
-    return DecodeBitmap(ReadPictureFile(fileName), maxPixels);
+    return DecodeBitmap(ReadBitmapBytes(fileName, maxPixels), maxPixels);
 }
 
 std::vector<std::uint8_t> EncodeBitmap(const TBitmap& bitmap) {

@@ -30,8 +30,14 @@ TBitmap DecodeBitmap(std::span<const std::uint8_t> bytes, std::int64_t maxPixels
 // device, a pipe or a file swapped in meanwhile is refused at once. Throws
 // TBitmapError: "Cannot open file "<absolute path>". <reason>" when the file cannot be
 // opened or read (a directory too), "Bitmap image is not valid" for anything but a regular
-// file, for a file beyond MaxBitmapFileSize and when the memory for it cannot be had.
+// file, for a file beyond MaxBitmapFileSize and when the memory for it cannot be had. It is read
+// into one buffer of the file's size, which grows only for a file that grows meanwhile.
 std::vector<std::uint8_t> ReadPictureFile(const std::string& fileName);
+
+// The same for a bitmap file, refused ("Bitmap image is not valid") from its headers before the
+// rest is read when it is no bitmap of at most `maxPixels` pixels.
+std::vector<std::uint8_t> ReadBitmapBytes(const std::string& fileName,
+                                          std::int64_t maxPixels = MaxBitmapPixels);
 
 // Reads and decodes a bitmap file, with the errors of the two above.
 TBitmap ReadBitmapFile(const std::string& fileName, std::int64_t maxPixels = MaxBitmapPixels);

@@ -5,18 +5,35 @@
 
 #include <QCommandLineParser>
 #include <QStringList>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace ui {
 
 namespace {
 
-// Exit statuses: the usage asked for, and a command line the game does not take.
+// Exit statuses: the usage asked for, what was asked for that could not be written, and a
+// command line the game does not take.
 constexpr int Done = 0;
+constexpr int Unwritten = 1;
 constexpr int Misused = 2;
 
 void Print(const QString& text, std::FILE* stream) {
     std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// Prints what was asked for on standard output: Done once it is written out, else a word on
+// standard error why it was not (a full disk, a closed output) and Unwritten.
+int Answer(const QString& text, const char* what) {
+    errno = 0;
+    const bool written = std::fputs(text.toLocal8Bit().constData(), stdout) >= 0 &&
+                         std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (written) return Done;
+    const int error = errno;
+    std::fprintf(stderr, "billiards: cannot write the %s to standard output: %s\n", what,
+                 error ? std::strerror(error) : "write error");
+    return Unwritten;
 }
 
 }  // namespace
@@ -44,14 +61,8 @@ std::optional<int> ReadCommandLine(int argc, char** argv) {
         Print("billiards: " + problem + "\n" + usage, stderr);
         return Misused;
     }
-    if (parser.isSet(help)) {
-        Print(usage, stdout);
-        return Done;
-    }
-    if (parser.isSet(version)) {
-        Print("billiards " BILLIARDS_VERSION "\n", stdout);
-        return Done;
-    }
+    if (parser.isSet(help)) return Answer(usage, "usage");
+    if (parser.isSet(version)) return Answer("billiards " BILLIARDS_VERSION "\n", "version");
     return std::nullopt;
 }
 

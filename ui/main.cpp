@@ -1,15 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Billiards developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <malloc.h>
+
 #include "CommandLine.h"
 #include "Fonts.h"
 #include "Program.h"
+#include "ScreenScale.h"
 #include "WindowSystem.h"
 
 int main(int argc, char** argv) {
+    // Pictures and frames of a megabyte or more go back to the system when freed; left to grow,
+    // the allocator's threshold would keep a new game's freed pictures on its heap.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     if (const auto status = ui::ReadCommandLine(argc, argv)) return *status;
-    const auto application = ui::OpenWindowSystem(argc, argv);
-    if (!application) return 1;
+    auto application = ui::OpenWindowSystem(argc, argv);
+    if (!application || !ui::FitScreenScale(application, argc, argv)) return 1;
     ui::MapFonts();
 
     const ui::TProgram program;

@@ -20,6 +20,12 @@ namespace {
 // them into its picture.
 constexpr std::size_t MaxOps = 256;
 
+// The surfaces that exist.
+std::vector<TImageCanvas*>& Surfaces() {
+    static std::vector<TImageCanvas*> surfaces;
+    return surfaces;
+}
+
 }  // namespace
 
 QColor ToQColor(game::TColor color) {
@@ -32,6 +38,18 @@ TImageCanvas::TImageCanvas(int width, int height, double ratio)
     : Width(width), Height(height), DeviceRatio(ratio > 0 ? ratio : 1) {
     Surface = Blank();
     Under = Blank();
+    Surfaces().push_back(this);
+}
+
+TImageCanvas::~TImageCanvas() {
+    std::erase(Surfaces(), this);
+}
+
+void TImageCanvas::LetGoOfPictures() {
+    for (TImageCanvas* surface : Surfaces())
+        if (std::any_of(surface->Ops.begin(), surface->Ops.end(),
+                        [](const TCanvasOp& op) { return op.Picture != nullptr; }))
+            surface->Flatten();
 }
 
 QImage TImageCanvas::Blank() const {

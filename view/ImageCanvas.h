@@ -26,6 +26,13 @@ QColor ToQColor(game::TColor color);
 class TImageCanvas final : public game::ICanvas {
 public:
     TImageCanvas(int width, int height, double ratio = 1);
+    ~TImageCanvas() override;
+    TImageCanvas(const TImageCanvas&) = delete;
+    TImageCanvas& operator=(const TImageCanvas&) = delete;
+
+    // Every surface puts the pictures it was given into its own pixels and lets go of them,
+    // before pictures are read anew: a new game's are never held beside the last one's.
+    static void LetGoOfPictures();
 
     void Draw(int x, int y, const game::IPicture& picture) override;
     void DrawAt(double x, double y, const game::IPicture& picture) override;

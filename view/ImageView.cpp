@@ -5,14 +5,25 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "PictureVariants.h"
 
 namespace view {
 
 TImageView::TImageView(int width, int height, QWidget* parent)
-    : QWidget(parent), Surface(width, height, devicePixelRatioF()) {
+    : QWidget(parent), Surface(width, height, CanvasRatio(devicePixelRatioF())) {
     setFixedSize(width, height);
     setAttribute(Qt::WA_OpaquePaintEvent);
     Surface.Changed = [this] { FrameDrawn(); };
+}
+
+double TImageView::CanvasRatio(double screenRatio) {
+    constexpr double Finest = TPictureVariants::Factors[std::size(TPictureVariants::Factors) - 1];
+    if (!(screenRatio >= 1)) return 1;  // NaN too
+    return std::min(screenRatio, Finest);
 }
 
 void TImageView::RepaintAll() {
@@ -29,7 +40,16 @@ void TImageView::FrameDrawn() {
 
 void TImageView::ShowFrame() {
     FramePending = false;
-    const QRegion changed = Surface.TakeChanged();
+    QRegion changed = Surface.TakeChanged();
+    const double ratio = devicePixelRatioF();
+    if (ratio != std::floor(ratio)) {
+        // Qt takes a rectangle to device pixels by rounding its corner and its size apart, which
+        // can leave out the last device row or column that it touches: one table pixel more
+        // all round keeps every touched device pixel in.
+        QRegion grown;
+        for (const QRect& r : changed) grown += r.adjusted(-1, -1, 1, 1);
+        changed = grown & rect();
+    }
     if (Whole)
         update();
     else if (!changed.isEmpty())
@@ -38,7 +58,7 @@ void TImageView::ShowFrame() {
 }
 
 void TImageView::FollowScreen() {
-    const double ratio = devicePixelRatioF();
+    const double ratio = CanvasRatio(devicePixelRatioF());
     if (ratio == Surface.Ratio()) return;
     Surface.SetRatio(ratio);
     RepaintAll();
@@ -53,7 +73,7 @@ bool TImageView::event(QEvent* event) {
 void TImageView::paintEvent(QPaintEvent* event) {
     // A ratio changed without a word: this paint shows the last frame as it was, the next
     // one the frame drawn again at the new ratio.
-    if (devicePixelRatioF() != Surface.Ratio()) {
+    if (CanvasRatio(devicePixelRatioF()) != Surface.Ratio()) {
         FollowScreen();
     }
     const QImage& picture = Surface.Shown();

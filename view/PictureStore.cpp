@@ -56,7 +56,8 @@ TPictureStore& TPictureStore::Shared() {
 
 std::shared_ptr<const TDecodedPicture> TPictureStore::Load(const std::string& fileName,
                                                            bool transparent) {
-    std::vector<std::uint8_t> bytes = picture::ReadPictureFile(fileName);
+    std::vector<std::uint8_t> bytes =
+        picture::ReadBitmapBytes(fileName, transparent ? Limits.Transparent : Limits.Opaque);
     const std::uint64_t hash = Fnv1a(bytes);
     const std::size_t size = bytes.size();
     const std::int64_t room = Limits.Held - HeldPixels();

@@ -32,6 +32,8 @@ public:
     // The picture in device pixels, round(width * ratio) by round(height * ratio); of a picture
     // larger than the table, its top-left part of the table's size.
     const QImage& ForRatio(double ratio) const;
+    // The copy made for the ratio last asked for.
+    const QImage& Current() const { return Cached; }
 
 private:
     QImage Build(double ratio) const;

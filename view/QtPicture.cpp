@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "ImageCanvas.h"
+
 namespace view {
 
 namespace {
@@ -60,6 +62,7 @@ void TQtPicture::LoadFromFile(const std::string& fileName) {
     Decoded.reset();
     Image = QImage();
     FileName = fileName;
+    TImageCanvas::LetGoOfPictures();
     try {
         Decoded = Store.Load(fileName, Transparent);
     } catch (const picture::TBitmapError& error) {

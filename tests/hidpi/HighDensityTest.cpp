@@ -150,3 +150,27 @@ TEST_F(HighDensityTest, ACopyOfTheWrongSizeGivesWayToThePictureScaledSmoothly) {
 }
 
 }  // namespace
+
+TEST_F(HighDensityTest, FinerThanTheFinestArtTheViewPaintsAtItAndTheWindowScalesTheRest) {
+    StartAndShow();
+    if (Ratio() <= 3) GTEST_SKIP() << "for a screen finer than the finest pictures";
+    for (const char* name : {"table", "base1", "base2"}) {
+        auto* control = testing_support::Control<view::TImageView>(&F(), name);
+        EXPECT_EQ(control->Canvas().Ratio(), 3) << name;
+        EXPECT_EQ(control->Canvas().Shown().size(), control->size() * 3) << name;
+    }
+    for (const game::IPicture* picture : {S().TableBitmap.get(), S().Ball(1).Sprite.get()}) {
+        const auto& variants = *static_cast<const view::TQtPicture&>(*picture).Variants();
+        EXPECT_EQ(variants.Current().size(), variants.Placed().size() * 3);
+    }
+    // The window shows the frame painted at three times, each of its pixels blown up.
+    const QImage frame = testing_support::FreshFrame(F().Game, 3);
+    const QImage window = OnTheWindow(*Table());
+    ASSERT_EQ(window.size(), QSize(qRound(800 * Ratio()), qRound(520 * Ratio())));
+    int differing = 0;
+    for (int y = 0; y < frame.height(); y += 7)
+        for (int x = 0; x < frame.width(); x += 7)
+            differing += window.pixel(int((x + 0.5) * Ratio() / 3), int((y + 0.5) * Ratio() / 3)) !=
+                         frame.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+}

@@ -160,5 +160,41 @@ TEST_F(HostileFiles, ABallsPictureIsHeldTo1024By1024PixelsAndRefusedBeforeDecodi
     }
 }
 
+TEST_F(HostileFiles, AFileIsJudgedByItsHeadersBeforeItsBulkIsReadAndReadIntoOneBuffer) {
+    // Junk, and a good header of more pixels than allowed: refused without holding the file.
+    const std::string junk = Write("junk.bmp", std::vector<std::uint8_t>(8u << 20, 0x5a));
+    TBmpBuilder large;
+    large.Width = 2048;
+    large.Height = 2048;
+    large.Gap = 8u << 20;
+    large.Pixels.assign(std::size_t{2048} * 3 * 2048, 0x80);
+    const std::string tooLarge = Write("large.bmp", large.Build());
+    for (const std::string& file : {junk, tooLarge}) {
+        std::size_t largest = 0;
+        std::string error = "read";
+        {
+            TAllocationProbe probe;
+            try {
+                ReadBitmapBytes(file, MaxSpritePixels);
+            } catch (const TBitmapError& refusal) {
+                error = refusal.what();
+            }
+            largest = probe.Largest();
+        }
+        EXPECT_EQ(error, "Bitmap image is not valid") << file;
+        EXPECT_LT(largest, 1u << 20) << file;
+    }
+    // A good file is read into a buffer of its own size: it never grows, which would copy it.
+    std::size_t largest = 0;
+    std::size_t size = 0;
+    {
+        TAllocationProbe probe;
+        size = ReadPictureFile(tooLarge).size();
+        largest = probe.Largest();
+    }
+    EXPECT_EQ(size, fs::file_size(tooLarge));
+    EXPECT_EQ(largest, size);
+}
+
 }  // namespace
 }  // namespace picture::test

@@ -48,6 +48,22 @@ for option in --version -v; do
     fi
 done
 
+# Asked for but not written (a full disk, a closed output): a word on standard error, status 1.
+for option in --help --version; do
+    name="$option > /dev/full"
+    env -i PATH="$PATH" "$program" "$option" >/dev/full 2>"$scratch/err"
+    status=$?
+    [ "$status" -eq 1 ] || fail "exit status $status, not 1"
+    grep -q '^billiards: cannot write the .* to standard output: No space left' "$scratch/err" ||
+        fail "stderr: $(cat "$scratch/err")"
+    name="$option with standard output closed"
+    env -i PATH="$PATH" "$program" "$option" >&- 2>"$scratch/err"
+    status=$?
+    [ "$status" -eq 1 ] || fail "exit status $status, not 1"
+    grep -q '^billiards: cannot write the .* to standard output' "$scratch/err" ||
+        fail "stderr: $(cat "$scratch/err")"
+done
+
 # Not understood: the usage on standard error, status 2, nothing on standard output.
 for arguments in --bogus extra "--version extra" "-platform xcb"; do
     # shellcheck disable=SC2086 # each case is split into its words
@@ -71,6 +87,18 @@ run "DISPLAY at no server" 1 DISPLAY=:$free_display && check_one_line ":$free_di
 run "Wayland session, no compositor, no X" 1 "XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-none" &&
     check_one_line wayland-none
 run "no such Qt platform" 1 QT_QPA_PLATFORM=nosuch && check_one_line nosuch
+
+# A scale factor that cannot show the window: one line naming it, status 1, not a hang.
+for factor in 0 -1 nan inf 1e9; do
+    run "QT_SCALE_FACTOR=$factor" 1 "QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$factor" &&
+        check_one_line "QT_SCALE_FACTOR=\"$factor\""
+done
+# One below one is shown at one to one: the game runs.
+name="QT_SCALE_FACTOR=0.5"
+env -i PATH="$PATH" XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=offscreen \
+    QT_SCALE_FACTOR=0.5 timeout 2 "$program" >"$scratch/out" 2>"$scratch/err"
+status=$?
+[ "$status" -eq 124 ] || fail "exit status $status, not running; stderr: $(cat "$scratch/err")"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed" >&2

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QBackingStore>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -44,6 +45,20 @@ protected:
     // Waits, with the event loop running, until the shot under way has ended.
     bool WaitForEndOfShot(int ms = 20000) {
         return QTest::qWaitFor([this] { return !Control<QTimer>(&F(), "Timer1")->isActive(); }, ms);
+    }
+
+    // A control as the window holds it for the window system now, in device pixels: the
+    // window's own buffer, which a grab of the screen would show (where the offscreen screen
+    // grabs whole windows at finer ratios).
+    view::TImageView* Table() { return Control<view::TImageView>(&F(), "table"); }
+    QImage OnTheWindow(const QWidget& control) {
+        QPaintDevice* buffer = F().backingStore()->paintDevice();
+        if (buffer->devType() != QInternal::Image) return {};
+        const double ratio = F().devicePixelRatioF();
+        const QPoint at = control.mapTo(&F(), QPoint(0, 0));
+        const QRect area(qRound(at.x() * ratio), qRound(at.y() * ratio),
+                         qRound(control.width() * ratio), qRound(control.height() * ratio));
+        return static_cast<QImage*>(buffer)->copy(area).convertToFormat(QImage::Format_RGB32);
     }
 
     std::vector<std::string> Errors;

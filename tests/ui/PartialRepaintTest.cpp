@@ -4,7 +4,6 @@
 // The table control repaints only what a frame changed, and what the window shows after a
 // shot is the whole frame. Built into the widget tests at one device pixel to a table pixel,
 // and into the high-density tests at finer ratios.
-#include <QBackingStore>
 #include <QPaintEvent>
 #include <QSignalSpy>
 
@@ -38,19 +37,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&F()));
         QTest::qWait(50);
     }
-    // The table as the window holds it for the window system now, in device pixels: the
-    // window's own buffer, which a grab of the screen would show (where the offscreen screen
-    // grabs whole windows at finer ratios).
-    QImage OnTheWindow() {
-        QPaintDevice* buffer = F().backingStore()->paintDevice();
-        if (buffer->devType() != QInternal::Image) return {};
-        const double ratio = F().devicePixelRatioF();
-        const QPoint at = Control<view::TImageView>(&F(), "table")->mapTo(&F(), QPoint(0, 0));
-        const QRect table(qRound(at.x() * ratio), qRound(at.y() * ratio),
-                          qRound(Control<view::TImageView>(&F(), "table")->width() * ratio),
-                          qRound(Control<view::TImageView>(&F(), "table")->height() * ratio));
-        return static_cast<QImage*>(buffer)->copy(table).convertToFormat(QImage::Format_RGB32);
-    }
+    QImage OnTheWindow() { return TMainWindowTest::OnTheWindow(*Table()); }
 };
 
 TEST_F(PartialRepaintTest, AShotRepaintsWhatMovedAndLeavesTheWholeFrameOnTheWindow) {

@@ -80,6 +80,6 @@ TEST_P(FrameTest, AnotherRatioDrawsTheFrameAgainAtIt) {
     ExpectWholeFrame("back at the first ratio");
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, FrameTest, ::testing::Values(1.0, 1.5, 2.0));
+INSTANTIATE_TEST_SUITE_P(Ratios, FrameTest, ::testing::Values(1.0, 1.1, 1.25, 1.5, 1.75, 2.0));
 
 }  // namespace

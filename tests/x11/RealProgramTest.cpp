@@ -40,13 +40,16 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit)
     return done();
 }
 
+// settings: NAME=VALUE, put into the program's environment.
 pid_t Spawn(const std::string& program, const std::vector<std::string>& args,
-            const std::string& folder, const std::string& display) {
+            const std::string& folder, const std::string& display,
+            const std::vector<std::string>& settings = {}) {
     const pid_t pid = fork();
     if (pid == 0) {
         if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(126);
         if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
         unsetenv("QT_QPA_PLATFORM");
+        for (const std::string& setting : settings) putenv(const_cast<char*>(setting.c_str()));
         std::vector<char*> argv{const_cast<char*>(program.c_str())};
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
@@ -129,7 +132,7 @@ bool RolledFromItsSpot(const TScreenshot& table) {
     return Green(table.At(212, 256)) && White(table.At(236, 256));
 }
 
-Window FindGameWindow(Display* display) {
+Window FindGameWindow(Display* display, int width = 909) {
     Window root, parent, *children = nullptr;
     unsigned count = 0;
     Window found = 0;
@@ -138,7 +141,7 @@ Window FindGameWindow(Display* display) {
     for (unsigned k = 0; k < count; ++k) {
         XWindowAttributes a;
         if (XGetWindowAttributes(display, children[k], &a) && a.map_state == IsViewable &&
-            a.width == 909)
+            a.width == width)
             found = children[k];
     }
     if (children) XFree(children);
@@ -164,7 +167,7 @@ protected:
         int pipeFds[2];
         ASSERT_EQ(pipe(pipeFds), 0);
         Server = Spawn("Xvfb",
-                       {"-displayfd", std::to_string(pipeFds[1]), "-screen", "0", "1280x800x24",
+                       {"-displayfd", std::to_string(pipeFds[1]), "-screen", "0", ScreenSize,
                         "-nolisten", "tcp"},
                        "", "");
         close(pipeFds[1]);
@@ -191,6 +194,7 @@ protected:
         Game = 0;
     }
 
+    std::string ScreenSize = "1280x800x24";
     std::string DisplayName;
     pid_t Server = 0;
     pid_t Game = 0;
@@ -204,15 +208,22 @@ struct TGameWindow {
     int MenuBar = 0;        // the menu bar's height
 };
 
-TGameWindow PlaceOf(Display* display, Window window) {
+TGameWindow PlaceOf(Display* display, Window window, int clientHeight = 638) {
     XWindowAttributes a;
     XGetWindowAttributes(display, window, &a);
     TGameWindow place{window};
     Window child;
     XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &place.Left,
                           &place.Top, &child);
-    place.MenuBar = a.height - 638;
+    place.MenuBar = a.height - clientHeight;
     return place;
+}
+
+int Differing(const TScreenshot& a, const TScreenshot& b, int width, int height) {
+    int count = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) count += a.At(x, y) != b.At(x, y);
+    return count;
 }
 
 void ClickAt(Display* display, int x, int y) {
@@ -308,6 +319,57 @@ TEST_F(RealProgramTest, ATapOnAltShowsTheMenusKeyboardModeAndAClickOnTheTableLea
     EXPECT_TRUE(WaitFor([&] { return RolledFromItsSpot(shot()); }, 5s));
 
     QuitWithEscape();
+}
+
+// Where a device pixel's edge falls inside a table pixel, what a shot repainted piece by piece is
+// what the whole table repainted shows: no line of a ball left behind on the cloth.
+class LargeScreenTest : public RealProgramTest {
+protected:
+    LargeScreenTest() { ScreenSize = "2400x1600x24"; }  // the window whole at 1.75
+};
+
+TEST_F(LargeScreenTest, AtFractionalScalesAShotLeavesNothingBehindOnTheScreen) {
+    for (const double scale : {1.25, 1.75}) {
+        SCOPED_TRACE(scale);
+        const auto device = [scale](int v) { return static_cast<int>(std::lround(v * scale)); };
+        Game = Spawn(BILLIARDS_PROGRAM, {}, BILLIARDS_PICTURES_DIR, DisplayName,
+                     {"QT_SCALE_FACTOR=" + std::to_string(scale)});
+        Window window = 0;
+        ASSERT_TRUE(
+            WaitFor([&] { return (window = FindGameWindow(Connection, device(909))) != 0; }, 20s));
+        const TGameWindow w = PlaceOf(Connection, window, device(638));
+        const int tableX = w.Left + device(8), tableY = w.Top + w.MenuBar + device(8);
+        const int width = device(800), height = device(520);
+        const auto shot = [&] { return TScreenshot(Connection, tableX, tableY, width, height); };
+        ASSERT_TRUE(WaitFor([&] { return Green(shot().At(device(400), device(150))); }, 10s));
+
+        const TScreenshot start = shot();
+        XSetInputFocus(Connection, window, RevertToParent, CurrentTime);
+        XSync(Connection, False);
+        std::this_thread::sleep_for(200ms);
+        // Aimed straight down from the cue ball's spot, so that its bottom rows move on.
+        ClickAt(Connection, tableX + device(212), tableY + device(460));
+        std::this_thread::sleep_for(200ms);
+        PressKey(Connection, XK_space);
+        // Rolled, and at rest: the table the same over half a second.
+        std::this_thread::sleep_for(500ms);
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                const TScreenshot before = shot();
+                std::this_thread::sleep_for(500ms);
+                return Differing(before, shot(), width, height) == 0;
+            },
+            20s));
+        const TScreenshot pieces = shot();
+        ASSERT_GT(Differing(start, pieces, width, height), 1000);
+        // The whole window exposed: it is shown again whole from what the game painted.
+        XClearArea(Connection, window, 0, 0, 0, 0, True);
+        XSync(Connection, False);
+        std::this_thread::sleep_for(500ms);
+        const TScreenshot whole = shot();
+        EXPECT_EQ(Differing(pieces, whole, width, height), 0);
+        QuitWithEscape();
+    }
 }
 
 // With a window manager, as players have it: the four other windows are the main window's, so

@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The Billiards developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QApplication>
+#include <QSize>
+#include <QString>
+#include <memory>
+
+namespace ui {
+
+// Why the game window cannot be shown at `ratio` device pixels to a pixel (set by
+// QT_SCALE_FACTOR, the screen's or the font's dots per inch) on a screen of that many pixels at
+// that ratio: a ratio that is not a positive number, one at which the table would not fill a
+// device pixel, or one at which the screen has not a whole pixel (where Qt's sizes overflow and
+// it shows no window). Empty when it can be.
+QString ScaleProblem(double ratio, QSize screen);
+
+// Checks the primary screen's ratio: prints one line and returns false for one that cannot show
+// the window; for one below one, opens the window system anew at one to one.
+bool FitScreenScale(std::unique_ptr<QApplication>& application, int& argc, char** argv);
+
+}  // namespace ui
