@@ -10,13 +10,7 @@
 # Needs desktop-file-utils, appstream, dpkg-dev, binutils, file, reuse and lintian.
 set -eu
 
-if [ $# -ne 1 ] || [ ! -f "$1/CMakeCache.txt" ]; then
-    echo "usage: $0 BUILD_DIR (a configured build folder)" >&2
-    exit 2
-fi
-build=$(cd "$1" && pwd -P)
-source=$(sed -n 's/^billiards_SOURCE_DIR:STATIC=//p' "$build/CMakeCache.txt")
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+. "$(dirname "$0")/build-dir.sh"
 # A package build puts the launcher where Debian's policy has games, and is hardened.
 if grep -q '^BILLIARDS_PACKAGE:BOOL=ON$' "$build/CMakeCache.txt"; then
     package_build=yes

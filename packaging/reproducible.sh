@@ -10,13 +10,7 @@
 # program, 0755.
 set -eu
 
-if [ $# -ne 1 ] || [ ! -f "$1/CMakeCache.txt" ]; then
-    echo "usage: $0 BUILD_DIR (a configured build folder)" >&2
-    exit 2
-fi
-build=$(cd "$1" && pwd -P)
-source=$(sed -n 's/^billiards_SOURCE_DIR:STATIC=//p' "$build/CMakeCache.txt")
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+. "$(dirname "$0")/build-dir.sh"
 # The copy's build folder lies where BUILD_DIR lies to the tree, so that relative paths
 # between them (the generated sources' includes) are the same.
 relative=$(realpath --relative-to="$source" "$build")

@@ -5,8 +5,6 @@
 // changed must be what painting each frame whole shows, at every ratio of device pixels.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
-#include <filesystem>
 #include <string>
 
 #include "Frames.h"
@@ -20,14 +18,7 @@ using testing_support::PlainFrame;
 
 class FrameTest : public ::testing::TestWithParam<double> {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "view_tests";
-        static char* argv[] = {name, nullptr};
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
-        std::filesystem::current_path(BILLIARDS_PICTURES_DIR);
-    }
+    static void SetUpTestSuite() { testing_support::StartOffscreenInPictures(BILLIARDS_PICTURES_DIR); }
 
     FrameTest() : Window(GetParam()), Game(Window) {
         Window.Force = 25;

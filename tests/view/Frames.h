@@ -3,10 +3,12 @@
 
 #pragma once
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
 #include <cstdint>
+#include <filesystem>
 
 #include "game/Game.h"
 #include "game/Geometry.h"
@@ -15,6 +17,17 @@
 #include "view/QtPicture.h"
 
 namespace testing_support {
+
+// An offscreen application for the view's own tests, run in the pictures' folder as the game
+// is.
+inline void StartOffscreenInPictures(const char* picturesDir) {
+    static int argc = 1;
+    static char name[] = "view_tests";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
+    std::filesystem::current_path(picturesDir);
+}
 
 inline const QImage& PictureOf(const game::IPicture& picture) {
     return view::QtPictureOf(picture).Picture();

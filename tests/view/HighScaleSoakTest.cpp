@@ -7,9 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <QGuiApplication>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <random>
 
@@ -33,14 +31,7 @@ constexpr bool Sanitized = false;
 
 class HighScaleSoakTest : public ::testing::TestWithParam<double> {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "view_tests";
-        static char* argv[] = {name, nullptr};
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
-        std::filesystem::current_path(BILLIARDS_PICTURES_DIR);
-    }
+    static void SetUpTestSuite() { testing_support::StartOffscreenInPictures(BILLIARDS_PICTURES_DIR); }
 
     HighScaleSoakTest() : Window(GetParam()), Game(Window) { Game.FormCreate(); }
 
