@@ -90,16 +90,24 @@ std::string Point(double x, double y) {
 }  // namespace
 
 TLineRead ReadLine(std::istream& in, std::string& line) {
+    using traits = std::istream::traits_type;
     line.clear();
+    // One sentry for the line, not one for each byte: each flushes the tied answers' stream.
+    const std::istream::sentry ready(in, true);
+    if (!ready) return TLineRead::End;
+    std::streambuf& buffer = *in.rdbuf();
     for (bool any = false;; any = true) {
-        const auto c = in.get();
-        if (c == std::istream::traits_type::eof()) return any ? TLineRead::Read : TLineRead::End;
+        const auto c = buffer.sbumpc();
+        if (traits::eq_int_type(c, traits::eof())) {
+            in.setstate(std::ios::eofbit);
+            return any ? TLineRead::Read : TLineRead::End;
+        }
         if (c == '\n') return TLineRead::Read;
         if (line.size() == MaxLineBytes) {
             in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
             return TLineRead::TooLong;
         }
-        line.push_back(static_cast<char>(c));
+        line.push_back(traits::to_char_type(c));
     }
 }
 
