@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Billiards developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The trace tool's edges: the clock's limit, text that is not UTF-8, numbers beyond the finite,
-// and settings far outside any sensible range.
+// The trace tool's edges: the clock's limit, the events one wait delivers, lines too long, text
+// that is not UTF-8, numbers beyond the finite, and settings far outside any sensible range.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -16,6 +16,7 @@
 #include "RunTrace.h"
 #include "game/GameState.h"
 #include "tools/trace/Json.h"
+#include "tools/trace/TraceSession.h"
 
 namespace {
 
@@ -79,6 +80,83 @@ TEST(TraceClockTest, AWaitPastTheClockLimitIsAnErrorAndMovesNothing) {
     EXPECT_EQ(atLimit[0], "{\"event\":\"error\",\"message\":\"wait past the clock's limit: 1\"}");
     // A shot struck at the limit cannot roll: no tick may fall due past it.
     EXPECT_EQ(atLimit[1], "{\"event\":\"limit\"}");
+}
+
+// The clock of each tick answered, and -1 for each `limit`, in order; other answers left out.
+std::vector<std::int64_t> TicksAndLimits(const std::string& out) {
+    const std::string tick = "{\"event\":\"tick\",\"t\":";
+    std::vector<std::int64_t> found;
+    for (const std::string& line : Lines(out)) {
+        if (line == "{\"event\":\"limit\"}") found.push_back(-1);
+        if (line.starts_with(tick)) found.push_back(std::stoll(line.substr(tick.size())));
+    }
+    return found;
+}
+
+TEST(TraceClockTest, AWaitDeliversNoMoreEventsThanTheLimitAndResumesWhereItStopped) {
+    // A limit of 10 events for the test; the break rolls far longer than 21 ticks.
+    constexpr std::int64_t limit = 10;
+    const auto ticks = [](std::int64_t first, std::int64_t count) {
+        std::vector<std::int64_t> t;
+        for (std::int64_t k = 0; k < count; ++k) t.push_back(25 * (first + k));
+        return t;
+    };
+    const auto concat = [](std::vector<std::vector<std::int64_t>> parts) {
+        std::vector<std::int64_t> all;
+        for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    // Stopped by the limit, the clock stays at the tenth tick: nothing falls due in `wait 0`,
+    // the next tick in `wait 25`; `run` answers its limit the same way.
+    EXPECT_EQ(TicksAndLimits(RunTrace("force 25\nkey space\nwait 4611686018427387903\nwait 0\n"
+                                      "wait 25\nrun\n",
+                                      BILLIARDS_PICTURES_DIR, limit)),
+              concat({ticks(1, 10), {-1}, ticks(11, 1), ticks(12, 10), {-1}}));
+    // Exactly the limit, and nothing more due: the wait is whole and the clock at its end.
+    EXPECT_EQ(TicksAndLimits(RunTrace("force 25\nkey space\nwait 260\nwait 14\nwait 1\n",
+                                      BILLIARDS_PICTURES_DIR, limit)),
+              concat({ticks(1, 10), ticks(11, 1)}));
+}
+
+TEST(TraceLineTest, ALineOverTheLimitIsRefusedWithItsBeginningAndTheNextLineRuns) {
+    constexpr std::size_t max = trace::MaxLineBytes;
+    const std::string name = "name 1 " + std::string(max - 7, 'A');
+    const auto lines = Lines(RunTrace(name + "\nstate\n"));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("\"names\":[\"" + name.substr(7) + "\","), std::string::npos);
+
+    const std::string cyrillic = "name 1 " + [] {
+        std::string text;
+        for (int k = 0; k < 40; ++k) text += "Я";
+        return text;
+    }();
+    struct Case {
+        std::string line, beginning;
+    };
+    for (const Case& c : std::vector<Case>{
+             {name + "A", name.substr(0, 64)},
+             {std::string(3 * max, 'x'), std::string(64, 'x')},
+             {cyrillic + std::string(max, 'x'), cyrillic.substr(0, 63)},  // not cut inside a Я
+         }) {
+        for (const std::string& after : {std::string("\nstate\n"), std::string()}) {
+            const auto out = Lines(RunTrace(c.line + after));
+            ASSERT_EQ(out.size(), after.empty() ? 1u : 2u);
+            EXPECT_EQ(out[0], "{\"event\":\"error\",\"message\":\"line longer than " +
+                                  std::to_string(max) + " bytes: " + c.beginning + "…\"}");
+            if (!after.empty()) {
+                EXPECT_TRUE(out[1].starts_with("{\"event\":\"state\""));
+            }
+        }
+    }
+
+    // Reading a long line holds no more than the longest line taken, grown by doubling.
+    std::istringstream in(std::string(4 * max, 'x') + "\nstate");
+    std::string line;
+    EXPECT_EQ(trace::ReadLine(in, line), trace::TLineRead::TooLong);
+    EXPECT_LE(line.capacity(), 2 * max);
+    EXPECT_EQ(trace::ReadLine(in, line), trace::TLineRead::Read);
+    EXPECT_EQ(line, "state");
+    EXPECT_EQ(trace::ReadLine(in, line), trace::TLineRead::End);
 }
 
 TEST(TraceJsonTest, TextThatIsNotUtf8HasEachBadByteReplaced) {

@@ -57,12 +57,15 @@ bool TTimerDriver::FireNext(std::int64_t until) {
     return next.has_value();
 }
 
-bool TTimerDriver::Wait(std::int64_t ms, const TFire& fire) {
-    if (ms < 0 || ms > ClockLimit - Window.Clock) return false;
+TTimerDriver::TWaitEnd TTimerDriver::Wait(std::int64_t ms, const TFire& fire, std::int64_t limit) {
+    if (ms < 0 || ms > ClockLimit - Window.Clock) return TWaitEnd::PastClockLimit;
     const std::int64_t until = Window.Clock + ms;
-    while (const auto next = Next(until)) fire(*next);
+    for (std::int64_t n = 0; const auto next = Next(until); ++n) {
+        if (n == limit) return TWaitEnd::EventLimit;
+        fire(*next);
+    }
     Window.Clock = until;
-    return true;
+    return TWaitEnd::Reached;
 }
 
 bool TTimerDriver::Run(std::int64_t limit, const TFire& fire) {

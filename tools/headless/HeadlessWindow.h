@@ -84,9 +84,13 @@ public:
     // so that no time it holds can overflow: about 146 million years.
     static constexpr std::int64_t ClockLimit = std::numeric_limits<std::int64_t>::max() / 2;
 
-    // Fires every event due within `ms`, then sets the clock there. A wait that would pass
-    // ClockLimit does nothing and gives false.
-    bool Wait(std::int64_t ms, const TFire& fire);
+    enum class TWaitEnd { Reached, PastClockLimit, EventLimit };
+    // Fires every event due within `ms`, at most `limit` of them, then sets the clock there. A
+    // wait that would pass ClockLimit does nothing. Stopped by `limit` with more events due, the
+    // clock stays at the last event fired, so that a later wait goes on from there and no
+    // timer's next event lies behind the clock.
+    TWaitEnd Wait(std::int64_t ms, const TFire& fire,
+                  std::int64_t limit = std::numeric_limits<std::int64_t>::max());
     // Fires events until both timers are off, at most `limit` of them and none past
     // ClockLimit; false at a limit.
     bool Run(std::int64_t limit, const TFire& fire);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -14,8 +15,6 @@
 namespace trace {
 
 namespace {
-
-constexpr std::int64_t EventLimit = 1'000'000;
 
 template <typename T>
 bool Parse(const std::string& text, T& value) {
@@ -69,6 +68,16 @@ std::string Bool(bool value) {
     return value ? "true" : "false";
 }
 
+// The start of a refused line, as much as an answer needs to tell which it was, cut before a
+// character's continuation bytes.
+std::string Beginning(const std::string& line) {
+    constexpr std::size_t length = 64;
+    if (line.size() <= length) return line;
+    std::size_t cut = length;
+    while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+    return line.substr(0, cut) + "…";
+}
+
 std::string Point(double x, double y) {
     std::string point = "[";
     point += JsonNumber(x);
@@ -80,7 +89,30 @@ std::string Point(double x, double y) {
 
 }  // namespace
 
-TTraceSession::TTraceSession(std::ostream& out) : Out(out) {
+TLineRead ReadLine(std::istream& in, std::string& line) {
+    using traits = std::istream::traits_type;
+    line.clear();
+    // One sentry for the line, not one for each byte: each flushes the tied answers' stream.
+    const std::istream::sentry ready(in, true);
+    if (!ready) return TLineRead::End;
+    std::streambuf& buffer = *in.rdbuf();
+    for (bool any = false;; any = true) {
+        const auto c = buffer.sbumpc();
+        if (traits::eq_int_type(c, traits::eof())) {
+            in.setstate(std::ios::eofbit);
+            return any ? TLineRead::Read : TLineRead::End;
+        }
+        if (c == '\n') return TLineRead::Read;
+        if (line.size() == MaxLineBytes) {
+            in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+            return TLineRead::TooLong;
+        }
+        line.push_back(traits::to_char_type(c));
+    }
+}
+
+TTraceSession::TTraceSession(std::ostream& out, std::int64_t eventLimit)
+    : Out(out), Limit(eventLimit) {
     Game.JournalDraws(&Draws);
 }
 
@@ -104,6 +136,20 @@ bool TTraceSession::Execute(const std::string& raw) {
         PrintError(error.what());
     }
     return !Ended;
+}
+
+bool TTraceSession::ExecuteNext(std::istream& in) {
+    switch (ReadLine(in, Line)) {
+        case TLineRead::Read:
+            return Execute(Line);
+        case TLineRead::TooLong:
+            PrintError("line longer than " + std::to_string(MaxLineBytes) +
+                       " bytes: " + Beginning(Line));
+            return !Ended;
+        case TLineRead::End:
+            break;
+    }
+    return false;
 }
 
 void TTraceSession::Command(const std::string& verb, const std::string& rest) {
@@ -157,11 +203,19 @@ void TTraceSession::Command(const std::string& verb, const std::string& rest) {
     } else if (verb == "wait" && args.size() == 1) {
         std::int64_t ms;
         if (!Parse(args[0], ms) || ms < 0) return bad();
-        if (!Driver.Wait(ms, [this](game::TTimerId timer) { Fire(timer); }))
-            PrintError("wait past the clock's limit: " + rest);
+        const auto fire = [this](game::TTimerId timer) { Fire(timer); };
+        switch (Driver.Wait(ms, fire, Limit)) {
+            case headless::TTimerDriver::TWaitEnd::Reached:
+                break;
+            case headless::TTimerDriver::TWaitEnd::PastClockLimit:
+                PrintError("wait past the clock's limit: " + rest);
+                break;
+            case headless::TTimerDriver::TWaitEnd::EventLimit:
+                PrintLimit();
+                break;
+        }
     } else if (verb == "run" && args.empty()) {
-        if (!Driver.Run(EventLimit, [this](game::TTimerId timer) { Fire(timer); }))
-            Out << "{\"event\":\"limit\"}\n";
+        if (!Driver.Run(Limit, [this](game::TTimerId timer) { Fire(timer); })) PrintLimit();
     } else if (verb == "state" && args.empty()) {
         PrintState();
     } else {
@@ -251,6 +305,10 @@ void TTraceSession::PrintState() {
         Out << "]";
     }
     Out << "]}\n";
+}
+
+void TTraceSession::PrintLimit() {
+    Out << "{\"event\":\"limit\"}\n";
 }
 
 void TTraceSession::PrintError(const std::string& message) {

@@ -23,10 +23,9 @@ int main() {
         // Flushed here after every command, so that the flush the next read does on its own
         // (std::cin is tied to std::cout) never meets a failure it cannot report.
         std::cout.flush();
-        for (std::string line; std::getline(std::cin, line);) {
-            const bool more = session.Execute(line);
+        for (bool more = true; more;) {
+            more = session.ExecuteNext(std::cin);
             std::cout.flush();
-            if (!more) break;
         }
     } catch (const std::exception&) {
         // The library's own type for it does not always match std::ios_base::failure.
