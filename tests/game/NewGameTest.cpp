@@ -1,9 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Billiards developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "Fixture.h"
+#include "picture/PictureSet.h"
 
 namespace {
 
@@ -150,6 +153,21 @@ TEST_F(NewGameTest, StartPositionsTouchOnlyWithBallsOfRadius17OrMore) {
             }
         EXPECT_EQ(anyContact, touching) << "width " << width;
     }
+}
+
+// The game names its pictures itself; the build paints and installs the set it declares. A
+// name the set lacks would be a picture no installed game can read.
+TEST_F(NewGameTest, EveryPictureTheGameReadsIsOneTheBuildPaintsAndInstalls) {
+    Start();
+    const auto inSet = [](const std::string& file) {
+        return std::any_of(picture::PictureNames.begin(), picture::PictureNames.end(),
+                           [&](std::string_view name) {
+                               return file == std::string(name) +
+                                                 std::string(picture::PictureExtension);
+                           });
+    };
+    EXPECT_TRUE(inSet(static_cast<const testing_support::TFakePicture&>(*S().TableBitmap).File));
+    for (int i = 1; i <= game::BallCount; ++i) EXPECT_TRUE(inSet(File(i))) << File(i);
 }
 
 }  // namespace
