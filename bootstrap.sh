@@ -12,10 +12,11 @@ cd "$(dirname "$0")"
 
 # What building and playing the game needs.
 PLAY_PACKAGES="cmake make g++ qt6-base-dev fonts-liberation2 fonts-comfortaa"
-# What the tests need besides: the test libraries, the virtual X server and the headless Wayland
-# compositor with Qt's Wayland plugin, the accessibility bus and a window manager, the package's
-# checkers, git and xz for the source release, and clang for the fuzzers.
-TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxtst-dev xvfb
+# What the tests need besides: the test libraries, the virtual X server (and xauth, for one
+# that refuses) and the headless Wayland compositor with Qt's Wayland plugin, the accessibility
+# bus and a window manager, the package's checkers, git and xz for the source release, and
+# clang for the fuzzers.
+TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxtst-dev xvfb xauth
     weston qt6-wayland at-spi2-core dbus-bin dbus-daemon openbox desktop-file-utils appstream
     dpkg-dev binutils file reuse lintian git xz-utils clang libclang-rt-14-dev"
 

@@ -17,6 +17,7 @@
 #include <new>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "picture/BitmapRefusal.h"
 #include "picture/LittleEndian.h"
@@ -272,11 +273,24 @@ TBitmap DecodeRle(TBytes bytes, const TLayout& layout, const std::vector<std::ui
     return TRleDecoder(data, layout.Width, layout.Height, layout.BitCount == 4, palette).Decode();
 }
 
+// The working folder as the kernel still knows it after it was removed, when it has no path
+// of its own any more: the path it had.
+std::optional<std::filesystem::path> RemovedWorkingFolder() {
+    std::error_code error;
+    std::string folder = std::filesystem::read_symlink("/proc/self/cwd", error).string();
+    constexpr std::string_view Removed = " (deleted)";
+    if (error || !folder.ends_with(Removed)) return std::nullopt;
+    folder.resize(folder.size() - Removed.size());
+    return folder;
+}
+
 std::string AbsolutePath(const std::string& fileName) {
     std::error_code error;
     std::filesystem::path path = std::filesystem::absolute(fileName, error);
     if (error) path = std::filesystem::current_path(error) / fileName;  // an empty name
-    return error ? fileName : path.string();
+    if (!error) return path.string();
+    if (const auto folder = RemovedWorkingFolder()) return (*folder / fileName).string();
+    return fileName;
 }
 
 [[noreturn]] void CannotOpen(const std::string& fileName, int error) {

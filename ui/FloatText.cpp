@@ -24,8 +24,10 @@ bool IsDigit(QChar c) {
 }
 
 [[noreturn]] void Refuse(const QString& text) {
-    throw TConvertError("'" + ShortenInMiddle(text, QuotedTextLimit).toStdString() +
-                        "' is not a valid floating point value");
+    // A NUL would end the message where it is read as a C string: it is shown by its symbol.
+    QString shown = ShortenInMiddle(text, QuotedTextLimit);
+    shown.replace(QChar(0), QChar(0x2400));
+    throw TConvertError("'" + shown.toStdString() + "' is not a valid floating point value");
 }
 
 [[noreturn]] void Overflow() {

@@ -3,13 +3,19 @@
 
 #include "WindowSystem.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QLibraryInfo>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "ErrorBox.h"
 
 namespace ui {
 
@@ -26,13 +32,82 @@ bool WaylandPluginInstalled() {
     return !platforms.entryList({"libqwayland*"}).isEmpty();
 }
 
-// What kept the window from opening, from what the environment asked Qt to open.
-QString DisplayProblem() {
+// Qt's messages while it opens the window system: held back, so that a failure shows one line
+// of ours instead of Qt's several and its abort, and passed on once the window system is open.
+struct THeldMessage {
+    QtMsgType Type;
+    std::string Category, File, Function;
+    int Line;
+    QString Text;
+};
+std::vector<THeldMessage> HeldMessages;
+QtMessageHandler PreviousHandler = nullptr;
+
+// What the libraries under Qt write to standard error themselves meanwhile (an X server's
+// reason for refusing the connection, written by libxcb), held in a file of memory.
+int HeldOutput = -1;
+int SavedStandardError = -1;
+constexpr std::size_t HeldOutputLimit = 1 << 20;
+
+void HoldStandardError() {
+    std::fflush(stderr);
+    HeldOutput = memfd_create("billiards-held-stderr", MFD_CLOEXEC);
+    if (HeldOutput < 0) return;
+    SavedStandardError = dup(STDERR_FILENO);
+    if (SavedStandardError < 0 || dup2(HeldOutput, STDERR_FILENO) < 0) {
+        if (SavedStandardError >= 0) close(SavedStandardError);
+        close(HeldOutput);
+        HeldOutput = SavedStandardError = -1;
+    }
+}
+
+// Standard error as it was, and what was written to it meanwhile.
+std::string ReleaseStandardError() {
+    if (HeldOutput < 0) return {};
+    std::fflush(stderr);
+    dup2(SavedStandardError, STDERR_FILENO);
+    close(SavedStandardError);
+    const off_t written = lseek(HeldOutput, 0, SEEK_END);
+    std::string output(std::min<std::size_t>(written > 0 ? written : 0, HeldOutputLimit), '\0');
+    std::size_t size = 0;
+    while (size < output.size()) {
+        const ssize_t read =
+            pread(HeldOutput, output.data() + size, output.size() - size, static_cast<off_t>(size));
+        if (read <= 0) break;
+        size += static_cast<std::size_t>(read);
+    }
+    close(HeldOutput);
+    HeldOutput = SavedStandardError = -1;
+    output.resize(size);
+    return output;
+}
+
+bool QtTriedX() {
+    for (const THeldMessage& m : HeldMessages)
+        if (m.Text.contains("could not connect to display")) return true;
+    return false;
+}
+
+// The first line an X server gave as its reason, made safe to print: the server is a peer.
+QString RefusalReason(const std::string& output) {
+    QString reason = QString::fromUtf8(output).trimmed();
+    if (const qsizetype end = reason.indexOf(u'\n'); end >= 0) reason.truncate(end);
+    for (QChar& c : reason)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            c = QChar(0xFFFD);
+    return ShortenInMiddle(reason.trimmed(), QuotedTextLimit);
+}
+
+// What kept the window from opening, from what the environment asked Qt to open and what the
+// libraries said meanwhile.
+QString DisplayProblem(const std::string& output, bool noScreen = false) {
     const QString platform = Environment("QT_QPA_PLATFORM");
     if (!platform.isEmpty()) {
         QString problem = "cannot open the game window with the Qt platform \"" + platform + "\"";
         if (platform.contains("wayland") && !WaylandPluginInstalled())
             problem += " (the Qt Wayland plugin, package qt6-wayland, is not installed)";
+        else if (noScreen)
+            problem += " (it finds no screen)";
         return problem;
     }
     QStringList missing;
@@ -45,28 +120,27 @@ QString DisplayProblem() {
                            (wayland.isEmpty() ? QString("wayland-0") : wayland) + "\"";
     }
     const QString x = Environment("DISPLAY");
-    missing << (x.isEmpty() ? QString("DISPLAY is not set")
-                            : "no X server answers at DISPLAY \"" + x + "\"");
+    // Only a server that answered gives a reason; one that is not there says nothing.
+    const QString refusal = QtTriedX() ? RefusalReason(output) : QString();
+    if (x.isEmpty())
+        missing << "DISPLAY is not set";
+    else if (!refusal.isEmpty())
+        missing << "the X server at DISPLAY \"" + x + "\" refused the connection (" + refusal + ")";
+    else
+        missing << "no X server answers at DISPLAY \"" + x + "\"";
     return "cannot open the game window: " + missing.join(", and ");
 }
 
-// Qt's messages while it opens the window system: held back, so that a failure shows one line
-// of ours instead of Qt's several and its abort, and passed on once the window system is open.
-struct THeldMessage {
-    QtMsgType Type;
-    std::string Category, File, Function;
-    int Line;
-    QString Text;
-};
-std::vector<THeldMessage> HeldMessages;
-QtMessageHandler PreviousHandler = nullptr;
+[[noreturn]] void CannotOpen(bool noScreen) {
+    const QString problem = DisplayProblem(ReleaseStandardError(), noScreen);
+    std::fprintf(stderr, "billiards: %s\n", problem.toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::_Exit(NoDisplay);
+}
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtFatalMsg) {  // Qt found no platform that opens: it would abort next
-        std::fprintf(stderr, "billiards: %s\n", DisplayProblem().toLocal8Bit().constData());
-        std::fflush(stderr);
-        std::_Exit(NoDisplay);
-    }
+    // Qt found no platform that opens: it would abort next.
+    if (type == QtFatalMsg) CannotOpen(false);
     const auto copy = [](const char* s) { return std::string(s ? s : ""); };
     HeldMessages.push_back({type, copy(context.category), copy(context.file),
                             copy(context.function), context.line, text});
@@ -92,7 +166,13 @@ std::unique_ptr<QApplication> OpenWindowSystem(int& argc, char** argv) {
         return nullptr;
     }
     PreviousHandler = qInstallMessageHandler(HoldMessage);
+    HoldStandardError();
     auto application = std::make_unique<QApplication>(argc, argv);
+    // A platform that opens with no screen (linuxfb without a frame buffer) would abort at the
+    // first window.
+    if (!QGuiApplication::primaryScreen()) CannotOpen(true);
+    const std::string output = ReleaseStandardError();
+    std::fwrite(output.data(), 1, output.size(), stderr);
     PassOnHeldMessages();
 
     QApplication::setApplicationName("billiards");

@@ -108,6 +108,17 @@ TEST_F(BitmapFiles, CannotOpenNamesTheAbsolutePathAndTheReason) {
     EXPECT_EQ(ReadError("table.bmp"), "Cannot open file \"" + dir + "/table.bmp\". Is a directory");
 }
 
+TEST_F(BitmapFiles, CannotOpenNamesThePathOfARemovedWorkingFolder) {
+    const fs::path gone = fs::canonical(Dir) / "gone";
+    fs::create_directory(gone);
+    fs::current_path(gone);
+    fs::remove(gone);
+    EXPECT_EQ(ReadError("table.bmp"), "Cannot open file \"" + (gone / "table.bmp").string() +
+                                          "\". No such file or directory");
+    EXPECT_EQ(ReadError("../table.bmp"), "Cannot open file \"" + (gone / "../table.bmp").string() +
+                                             "\". No such file or directory");
+}
+
 TEST_F(BitmapFiles, RefusesContentThatIsNotABitmap) {
     const fs::path png = Dir / "png.bmp";
     std::ofstream(png, std::ios::binary) << "\x89PNG\r\n\x1a\n0000IHDR";

@@ -6,7 +6,8 @@
 set -u
 program=$1 version=$2
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+server=""
+trap 'kill $server 2>/dev/null; rm -rf "$scratch"' EXIT
 mkdir -m 700 "$scratch/runtime"
 failures=0
 
@@ -87,6 +88,34 @@ run "DISPLAY at no server" 1 DISPLAY=:$free_display && check_one_line ":$free_di
 run "Wayland session, no compositor, no X" 1 "XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-none" &&
     check_one_line wayland-none
 run "no such Qt platform" 1 QT_QPA_PLATFORM=nosuch && check_one_line nosuch
+# A platform that opens but finds no screen would abort at the first window.
+run "linuxfb without a frame buffer" 1 "QT_QPA_PLATFORM=linuxfb:fb=$scratch/no-fb" &&
+    check_one_line '"linuxfb:fb=.*" (it finds no screen)'
+
+# An X server that answers but refuses: said so with its reason, in the one line.
+if command -v Xvfb >/dev/null 2>&1 && command -v xauth >/dev/null 2>&1; then
+    xauth -q -f "$scratch/server-cookie" add :0 . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')" 2>/dev/null
+    Xvfb -displayfd 3 -auth "$scratch/server-cookie" -nolisten tcp 3>"$scratch/display" \
+        2>"$scratch/xvfb.log" &
+    server=$!
+    tries=0
+    while [ ! -s "$scratch/display" ] && [ "$tries" -lt 100 ]; do
+        sleep 0.1
+        tries=$((tries + 1))
+    done
+    display=:$(cat "$scratch/display")
+    run "X server refusing" 1 "DISPLAY=$display XAUTHORITY=$scratch/no-cookie" &&
+        check_one_line "the X server at DISPLAY \"$display\" refused the connection (.*[Aa]uthoriz"
+    kill "$server"
+    wait "$server" 2>/dev/null
+    server=""
+elif [ "${BILLIARDS_REQUIRE_DISPLAY_TESTS:-}" = 1 ]; then
+    name="X server refusing"
+    fail "Xvfb or xauth is not installed, and BILLIARDS_REQUIRE_DISPLAY_TESTS=1 requires this test"
+else
+    echo "Xvfb or xauth is not installed: the refusing X server is not tried" \
+        "(BILLIARDS_REQUIRE_DISPLAY_TESTS=1 makes this a failure)" >&2
+fi
 
 # A scale factor that cannot show the window: one line naming it, status 1, not a hang.
 for factor in 0 -1 nan inf 1e9; do

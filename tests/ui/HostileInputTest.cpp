@@ -145,6 +145,7 @@ TEST_F(HostileNumbersTest, EachTextGivesItsValueOrTheExactErrorWithTheDialogLeft
         {"  0,5  ", 0.5, ""},
         {"1 000,5", 0, "'1 000,5' is not a valid floating point value"},
         {"", 0, "'' is not a valid floating point value"},
+        {QString("0,5") + QChar(0) + "9", 0, "'0,5\u24009' is not a valid floating point value"},
     };
     constexpr double Before = 0.25;  // in force before each confirmation
     for (const TCase& c : cases) {
