@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 
@@ -127,10 +126,12 @@ void Check(const QString& text, QChar point) {
         const QString quoted = ui::ShortenInMiddle(text, ui::QuotedTextLimit);
         if (quoted.size() > ui::QuotedTextLimit + 1 || (quoted != text) != (text.size() > 200))
             Mismatch(text, point, "quoted text of " + std::to_string(quoted.size()));
+        // A NUL is shown by its symbol, so the whole text reaches the box.
+        QString shown = quoted;
+        shown.replace(QChar(0), QChar(0x2400));
         const std::string expected =
-            "'" + quoted.toStdString() + "' is not a valid floating point value";
-        // Compared as C strings: what() ends at a NUL the player's text may hold.
-        if (std::strcmp(error.what(), expected.c_str()) != 0)
+            "'" + shown.toStdString() + "' is not a valid floating point value";
+        if (std::string(error.what()) != expected)
             Mismatch(text, point, "message " + std::string(error.what()));
         return;
     } catch (const ui::TOverflowError& error) {
