@@ -145,7 +145,7 @@ void TForm1::BuildControls() {
     Force->setObjectName("Force");
     Force->setGeometry(832, 152, 41, 329);
     Force->setRange(game::MinForce, game::MaxForce);
-    Force->setValue(2);
+    Force->setValue(game::MinForce);
     Force->setTickPosition(QSlider::TicksBothSides);
     Force->setTickInterval(1);
     Force->setSingleStep(1);
