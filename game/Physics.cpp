@@ -3,10 +3,15 @@
 
 #include "Physics.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 
 #include "Geometry.h"
+
+// Wider intermediates (the x87's) would round differently and break the same bits on every
+// machine: the build chooses arithmetic that rounds every operation to a double.
+static_assert(FLT_EVAL_METHOD == 0, "doubles must be computed as doubles");
 
 namespace game {
 
