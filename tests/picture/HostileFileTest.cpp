@@ -76,7 +76,13 @@ TEST_F(HostileFiles, OnlyARegularFileIsReadAndNothingElseBlocks) {
     fs::create_symlink("/dev/null", Dir / "null.bmp");
     fs::create_directory(Dir / "folder.bmp");
 
+#ifdef BILLIARDS_EMULATED
+    // An emulated child cannot execute the test program anew: it forks alone, and its
+    // removal of the folder is the parent's too.
+    GTEST_FLAG_SET(death_test_style, "fast");
+#else
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+#endif
     EXPECT_EXIT(
         {
             alarm(10);
