@@ -121,9 +121,10 @@ TEST(ViewTest, APictureOfAnotherWindowKindIsRefusedByNameAndDrawsNothing) {
                 EXPECT_NE(text.find("view::TQtPicture"), std::string::npos) << text;
             }
         };
-        expectRefused([&] { canvas.Draw(5, 5, *picture); });
-        expectRefused([&] { canvas.DrawAt(5.5, 5.5, *picture); });
-        expectRefused([&] { testing_support::PictureOf(*picture); });
+        const game::IPicture& given = *picture;
+        expectRefused([&] { canvas.Draw(5, 5, given); });
+        expectRefused([&] { canvas.DrawAt(5.5, 5.5, given); });
+        expectRefused([&] { testing_support::PictureOf(given); });
     }
     EXPECT_EQ(canvas.Image(), before);
     EXPECT_EQ(&testing_support::PictureOf(*table), &table->Picture());
