@@ -16,7 +16,7 @@ PLAY_PACKAGES="cmake make g++ qt6-base-dev fonts-liberation2 fonts-comfortaa"
 # that refuses) and the headless Wayland compositor with Qt's Wayland plugin, the accessibility
 # bus and a window manager, the package's checkers, git and xz for the source release, and
 # clang for the fuzzers.
-TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxtst-dev xvfb xauth
+TEST_PACKAGES="libgtest-dev libbenchmark-dev libx11-dev libxtst-dev xvfb xauth
     weston qt6-wayland at-spi2-core dbus-bin dbus-daemon openbox desktop-file-utils appstream
     dpkg-dev binutils file reuse lintian git xz-utils clang libclang-rt-14-dev"
 
@@ -51,7 +51,7 @@ case "${1:-}" in
 play)
     # shellcheck disable=SC2086 # the lists are split into their words
     install_missing $PLAY_PACKAGES
-    build build -DBILLIARDS_TESTS=OFF
+    build build -DBUILD_TESTING=OFF
     cd build/pictures  # the game reads its pictures from the working directory
     exec ../ui/billiards
     ;;
@@ -60,11 +60,11 @@ test)
     install_missing $PLAY_PACKAGES $TEST_PACKAGES
     # Xvfb and weston are installed above: a test of the real program must run, not skip.
     export BILLIARDS_REQUIRE_DISPLAY_TESTS=1
-    build build -DBILLIARDS_TESTS=ON -DBILLIARDS_BENCHMARKS=ON  # benchmarks built, not run
+    build build -DBUILD_TESTING=ON -DBILLIARDS_BENCHMARKS=ON  # benchmarks built, not run
     ctest --test-dir build --output-on-failure -j "$jobs"
     packaging/check.sh build
     # The Debian package as it ships: hardened, the launcher in /usr/games, checked by lintian.
-    build build-package -DBILLIARDS_PACKAGE=ON -DBILLIARDS_TESTS=OFF
+    build build-package -DBILLIARDS_PACKAGE=ON -DBUILD_TESTING=OFF
     packaging/check.sh build-package
     # Built again from a copy of the tree elsewhere, the package must be the same bits.
     packaging/reproducible.sh build-package
@@ -72,7 +72,7 @@ test)
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
         LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp" \
         ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
-    build build-fuzz -DBILLIARDS_FUZZ=ON -DBILLIARDS_TESTS=OFF -DCMAKE_CXX_COMPILER=clang++
+    build build-fuzz -DBILLIARDS_FUZZ=ON -DBUILD_TESTING=OFF -DCMAKE_CXX_COMPILER=clang++
     # The source release, unpacked where there is no git, built and tested offline, while the
     # fuzzers run (one core at a time), at a lower priority so that they keep their core. An
     # unpacked release has no git to make one.
