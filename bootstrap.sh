@@ -14,11 +14,12 @@ cd "$(dirname "$0")"
 PLAY_PACKAGES="cmake make g++ qt6-base-dev fonts-liberation2 fonts-comfortaa"
 # What the tests need besides: the test libraries, the virtual X server (and xauth, for one
 # that refuses) and the headless Wayland compositor with Qt's Wayland plugin, the accessibility
-# bus and a window manager, the package's checkers, git and xz for the source release, and
-# clang for the fuzzers.
+# bus and a window manager, the package's checkers, git and xz for the source release, clang
+# for its build and the fuzzers, and the cross compilers and qemu for the other architectures.
 TEST_PACKAGES="libgtest-dev libbenchmark-dev libx11-dev libxtst-dev xvfb xauth
     weston qt6-wayland at-spi2-core dbus-bin dbus-daemon openbox desktop-file-utils appstream
-    dpkg-dev binutils file reuse lintian git xz-utils clang libclang-rt-14-dev"
+    dpkg-dev binutils file reuse lintian git xz-utils clang libclang-rt-14-dev
+    g++-i686-linux-gnu g++-aarch64-linux-gnu g++-s390x-linux-gnu qemu-user"
 
 install_missing() {  # the packages
     missing=""
@@ -62,6 +63,21 @@ test)
     export BILLIARDS_REQUIRE_DISPLAY_TESTS=1
     build build -DBUILD_TESTING=ON -DBILLIARDS_BENCHMARKS=ON  # benchmarks built, not run
     ctest --test-dir build --output-on-failure -j "$jobs"
+    # The part without Qt for i386, arm64 and s390x, run under qemu, must pass its tests and
+    # the golden traces bit for bit, with the pictures painted here: in the background, while
+    # the rest goes on.
+    cross_pids=""
+    for triple in i686-linux-gnu aarch64-linux-gnu s390x-linux-gnu; do
+        mkdir -p "build-cross-$triple"
+        (
+            build "build-cross-$triple" -DCMAKE_TOOLCHAIN_FILE=cmake/DebianCross.cmake \
+                -DBILLIARDS_CROSS="$triple" -DBILLIARDS_QT=OFF \
+                -DBILLIARDS_PICTURES_FROM="$(pwd)/build/pictures" \
+                -DBILLIARDS_GTEST_SOURCE_DIR=/usr/src/googletest &&
+                ctest --test-dir "build-cross-$triple" --output-on-failure -j "$jobs"
+        ) >"build-cross-$triple/check.log" 2>&1 &
+        cross_pids="$cross_pids $!"
+    done
     packaging/check.sh build
     # The Debian package as it ships: hardened, the launcher in /usr/games, checked by lintian.
     build build-package -DBILLIARDS_PACKAGE=ON -DBUILD_TESTING=OFF
@@ -72,6 +88,10 @@ test)
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
         LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp" \
         ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+    # The whole tree with clang too, without a warning.
+    build build-clang -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
+        -DCMAKE_CXX_FLAGS=-Werror
+    ctest --test-dir build-clang --output-on-failure -j "$jobs"
     build build-fuzz -DBILLIARDS_FUZZ=ON -DBUILD_TESTING=OFF -DCMAKE_CXX_COMPILER=clang++
     # The source release, unpacked where there is no git, built and tested offline, while the
     # fuzzers run (one core at a time), at a lower priority so that they keep their core. An
@@ -90,6 +110,18 @@ test)
         wait "$release_check" || release_status=$?
         cat build-release/check.log
         [ "$release_status" -eq 0 ] || exit "$release_status"
+    fi
+    cross_status=0
+    for pid in $cross_pids; do
+        wait "$pid" || cross_status=1
+    done
+    for triple in i686-linux-gnu aarch64-linux-gnu s390x-linux-gnu; do
+        echo "== $triple, under qemu"
+        tail -n 4 "build-cross-$triple/check.log"
+    done
+    if [ "$cross_status" -ne 0 ]; then
+        cat build-cross-*/check.log
+        exit 1
     fi
     exit "$fuzz_status"
     ;;
