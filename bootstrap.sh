@@ -62,7 +62,16 @@ test)
     # Xvfb and weston are installed above: a test of the real program must run, not skip.
     export BILLIARDS_REQUIRE_DISPLAY_TESTS=1
     build build -DBUILD_TESTING=ON -DBILLIARDS_BENCHMARKS=ON  # benchmarks built, not run
-    ctest --test-dir build --output-on-failure -j "$jobs"
+    # Each test cleans up after itself: its temporary files go into a folder that must stay
+    # empty.
+    rm -rf build/test-tmp
+    mkdir build/test-tmp
+    TMPDIR=$(pwd)/build/test-tmp ctest --test-dir build --output-on-failure -j "$jobs"
+    if [ -n "$(ls -A build/test-tmp)" ]; then
+        echo "The tests left in TMPDIR:" >&2
+        ls -A build/test-tmp >&2
+        exit 1
+    fi
     # The part without Qt for i386, arm64 and s390x, run under qemu, must pass its tests and
     # the golden traces bit for bit, with the pictures painted here: in the background, while
     # the rest goes on.
