@@ -24,11 +24,15 @@
 #include <string>
 #include <vector>
 
+#include "../DisplayServer.h"
 #include "ui/Fonts.h"
 #include "ui/NameLabel.h"
 #include "ui/Program.h"
 
 namespace {
+
+// Why the test cannot run here (no DejaVu installed), or "".
+std::string Unable;
 
 // Where DejaVu lies on Debian, and the faces of fonts-dejavu-core alone, so that the test sees
 // the same faces whether or not the extra ones (the slanted faces) are installed.
@@ -98,6 +102,10 @@ std::optional<TCaption> CaptionOf(const QWidget& control) {
 class FallbackFontTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        if (!Unable.empty()) {
+            if (display_tests::Required()) FAIL() << Unable;
+            GTEST_SKIP() << Unable;
+        }
         Program = std::make_unique<ui::TProgram>();
         ui::Form1->show();
     }
@@ -182,10 +190,12 @@ int main(int argc, char** argv) {
     // Fontconfig reads its configuration at the first use of a font, so it is in place before
     // the application; the folder goes with the test.
     const QTemporaryDir folder;
-    if (!folder.isValid() || !std::filesystem::exists(DejaVuFolder)) {
-        std::fprintf(stderr, "no temporary folder, or no DejaVu in %s\n", DejaVuFolder);
+    if (!folder.isValid()) {
+        std::fprintf(stderr, "no temporary folder\n");
         return 1;
     }
+    if (!std::filesystem::exists(DejaVuFolder))
+        Unable = display_tests::Missing(std::string("DejaVu (") + DejaVuFolder + ")");
     QFile conf(folder.filePath("fonts.conf"));
     if (!conf.open(QIODevice::WriteOnly) ||
         conf.write(FontConfiguration(folder.filePath("cache"))) < 0)

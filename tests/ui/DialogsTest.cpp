@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "MainWindowFixture.h"
+#include "WindowFaces.h"
 #include "ui/Fonts.h"
 
 namespace {
@@ -259,6 +260,7 @@ QImage Ok(const QFont& font, QSize size) {
 }
 
 TEST_F(DialogsTest, TheWinnerWindowsTextsAreInTheirFacesSizesAndWeights) {
+    SKIP_WITHOUT_WINDOW_FACES();
     ui::Form1->ShowWinner("Anna");
     ASSERT_TRUE(ui::Form5->isVisible());
     struct TCase {
@@ -338,6 +340,7 @@ TEST_F(DialogsTest, TheAboutCreditsFitTheWindowWithoutOverlapping) {
 }
 
 TEST_F(DialogsTest, EachWindowHasItsFrameTitleAndFixedSize) {
+    SKIP_WITHOUT_WINDOW_FACES();
     constexpr auto minMax = Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
     constexpr auto titleBar = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     struct TCase {

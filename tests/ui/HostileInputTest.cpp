@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "MainWindowFixture.h"
+#include "WindowFaces.h"
 #include "game/Geometry.h"
 #include "picture/BitmapFile.h"
 
@@ -211,6 +212,7 @@ TShownBox ShowBox(const std::function<void()>& act) {
 }
 
 TEST_F(HostileNumbersTest, TheErrorBoxFitsTheScreenAndQuotesALongTextShortenedInTheMiddle) {
+    SKIP_WITHOUT_WINDOW_FACES();
     ui::SetErrorReporter(nullptr);
     QString words;
     while (words.size() < 100'000) words += QString::fromUtf8("слово ");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "MainWindowFixture.h"
+#include "WindowFaces.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ protected:
 };
 
 TEST_F(LayoutTest, EveryControlKeepsItsPlaceAndSizeInTheWindowsOwnFaces) {
+    SKIP_WITHOUT_WINDOW_FACES();
     struct TCase {
         QWidget* window;
         const char* name;
