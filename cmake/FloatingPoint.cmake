@@ -25,5 +25,5 @@ if(NOT BILLIARDS_DOUBLE_ARITHMETIC)
     message(FATAL_ERROR "This compiler evaluates doubles in wider registers (FLT_EVAL_METHOD "
                         "is not 0), so the game would give other bits than everywhere else")
   endif()
-  add_compile_options(-msse2 -mfpmath=sse)
+  target_compile_options(billiards_flags INTERFACE -msse2 -mfpmath=sse)
 endif()

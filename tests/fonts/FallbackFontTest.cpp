@@ -25,9 +25,9 @@
 #include <vector>
 
 #include "../DisplayServer.h"
-#include "ui/Fonts.h"
-#include "ui/NameLabel.h"
 #include "ui/Program.h"
+#include "ui/desktop/Fonts.h"
+#include "ui/widgets/NameLabel.h"
 
 namespace {
 

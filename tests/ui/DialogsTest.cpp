@@ -14,7 +14,7 @@
 
 #include "MainWindowFixture.h"
 #include "WindowFaces.h"
-#include "ui/Fonts.h"
+#include "ui/desktop/Fonts.h"
 
 namespace {
 

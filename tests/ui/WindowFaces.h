@@ -14,7 +14,7 @@
 #include <string>
 
 #include "../DisplayServer.h"
-#include "ui/Fonts.h"
+#include "ui/desktop/Fonts.h"
 
 namespace window_faces {
 
