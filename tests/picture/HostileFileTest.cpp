@@ -76,29 +76,35 @@ TEST_F(HostileFiles, OnlyARegularFileIsReadAndNothingElseBlocks) {
     fs::create_symlink("/dev/null", Dir / "null.bmp");
     fs::create_directory(Dir / "folder.bmp");
 
+    // The names that are not a regular file; the count of those not refused as they should be.
+    const auto wrongRefusals = [&] {
+        int wrong = 0;
+        for (const std::string& name : devices) {
+            const std::string error = ReadError((Dir / name).string());
+            if (error != "Bitmap image is not valid") {
+                std::fprintf(stderr, "%s: %s\n", name.c_str(), error.c_str());
+                ++wrong;
+            }
+        }
+        const std::string folder = ReadError((Dir / "folder.bmp").string());
+        if (folder.find("\". Is a directory") == std::string::npos) {
+            std::fprintf(stderr, "folder.bmp: %s\n", folder.c_str());
+            ++wrong;
+        }
+        return wrong;
+    };
 #ifdef BILLIARDS_EMULATED
-    // An emulated child cannot execute the test program anew: it forks alone, and its
-    // removal of the folder is the parent's too.
-    GTEST_FLAG_SET(death_test_style, "fast");
+    // Under qemu-user a child can neither run the test program anew nor be forked safely: the
+    // alarm ends the whole test program instead, which fails the run as surely.
+    alarm(10);
+    EXPECT_EQ(wrongRefusals(), 0);
+    alarm(0);
 #else
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-#endif
     EXPECT_EXIT(
         {
             alarm(10);
-            int wrong = 0;
-            for (const std::string& name : devices) {
-                const std::string error = ReadError((Dir / name).string());
-                if (error != "Bitmap image is not valid") {
-                    std::fprintf(stderr, "%s: %s\n", name.c_str(), error.c_str());
-                    ++wrong;
-                }
-            }
-            const std::string folder = ReadError((Dir / "folder.bmp").string());
-            if (folder.find("\". Is a directory") == std::string::npos) {
-                std::fprintf(stderr, "folder.bmp: %s\n", folder.c_str());
-                ++wrong;
-            }
+            const int wrong = wrongRefusals();
             // The exit skips the tear-down, so the child's own folder goes here (the
             // threadsafe style runs the whole test anew in the child, folder and all).
             std::error_code ignored;
@@ -106,6 +112,7 @@ TEST_F(HostileFiles, OnlyARegularFileIsReadAndNothingElseBlocks) {
             std::exit(wrong);
         },
         testing::ExitedWithCode(0), "");
+#endif
     if (terminal >= 0) close(terminal);
     if (!haveTerminal)
         GTEST_SKIP() << "no pseudo-terminal (is /dev/pts mounted?): the terminal was not checked";
