@@ -30,5 +30,9 @@ function(billiards_headers target folder)
     target_include_directories(${target} INTERFACE ${root})
   else()
     target_include_directories(${target} PUBLIC ${root})
+    # moc names the header as code does ("ui/widgets/Button.h", through this directory), not
+    # by a path from its output to the tree, which would reach the debugging symbols and make
+    # them depend on where the build folder lies.
+    set_property(TARGET ${target} APPEND PROPERTY AUTOMOC_MOC_OPTIONS -p ${folder})
   endif()
 endfunction()
