@@ -32,6 +32,10 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
     billiards_package_modes("${root}")
   endif()
 
+  # Every entry at the packages' time, the folders the unpacking made too: dpkg-deb only
+  # lowers later times to it, and left a folder made now, before a time to come, as it is.
+  execute_process(COMMAND find "${root}" -exec touch -h -d "@$ENV{SOURCE_DATE_EPOCH}" {} +
+                  COMMAND_ERROR_IS_FATAL ANY)
   execute_process(COMMAND dpkg-deb --root-owner-group -Zxz --build "${root}" "${package}"
                   OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
   file(REMOVE_RECURSE "${root}")
