@@ -163,8 +163,10 @@ fi
 
 echo "== cpack"
 if (cd "$build" && cpack -B "$scratch/package" >/dev/null); then
-    deb=$scratch/package/billiards_${version}_amd64.deb
-    ddeb=$scratch/package/billiards-dbgsym_${version}_amd64.ddeb
+    # CPack names the packages for the architecture dpkg builds for, as dpkg-deb does.
+    arch=$(dpkg --print-architecture)
+    deb=$scratch/package/billiards_${version}_$arch.deb
+    ddeb=$scratch/package/billiards-dbgsym_${version}_$arch.ddeb
     if [ ! -f "$deb" ]; then
         fail "cpack made no $(basename "$deb"): $(ls "$scratch/package")"
     else

@@ -2,24 +2,17 @@
 # SPDX-FileCopyrightText: 2026 The Billiards developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that the Debian packages are reproducible: packaging/reproducible.sh BUILD_DIR
-# makes the packages of BUILD_DIR (a built folder inside the tree or beside it), then builds
-# them a second time from a copy of the tree at another path, with the same options, under
-# umask 002 and another time zone and locale, and compares the .deb and the .ddeb byte for
-# byte. Both builds go without SOURCE_DATE_EPOCH, so the release's date must stand in for it.
+# makes the packages of BUILD_DIR (a built folder anywhere), then builds them a second time
+# from a copy of the tree at another path, in a build folder neither inside the copy nor beside
+# it, with the same options, under umask 002 and another time zone and locale, and compares
+# the .deb and the .ddeb byte for byte. Both builds go without SOURCE_DATE_EPOCH, so the
+# release's date must stand in for it; then both are packed again with a SOURCE_DATE_EPOCH
+# years ahead, and compared again.
 # Also checks that every folder in the packages is 0755 and every file 0644 or, for a
 # program, 0755.
 set -eu
 
 . "$(dirname "$0")/build-dir.sh"
-# The copy's build folder lies where BUILD_DIR lies to the tree, so that relative paths
-# between them (the generated sources' includes) are the same.
-relative=$(realpath --relative-to="$source" "$build")
-case $relative in
-../../*)
-    echo "$0: $build is neither inside $source nor beside it" >&2
-    exit 2
-    ;;
-esac
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc 2>/dev/null || echo 2)}
 
 scratch=$(mktemp -d)
@@ -49,7 +42,8 @@ mkdir -p "$copy"
 # shellcheck disable=SC2046 # one --exclude a build folder
 tar -C "$source" --exclude=./.git $(cd "$source" && find . -name CMakeCache.txt -printf '--exclude=%h ') \
     -cf - . | tar -C "$copy" -xf -
-second=$copy/$relative
+# Where the first build lies to its tree does not matter: the second lies elsewhere.
+second="$scratch/builds of the copy/build"
 
 # Another time zone (14 hours ahead of UTC, no time zone data needed) and locale.
 case "$(locale 2>/dev/null | sed -n 's/^LC_CTYPE="*\([^"]*\)"*$/\1/p')" in
@@ -77,28 +71,39 @@ check_modes() {  # package
     done
 }
 
-for name in "billiards_${version}_amd64.deb" "billiards-dbgsym_${version}_amd64.ddeb"; do
-    first=$scratch/first/$name
-    other=$scratch/second/$name
-    if [ ! -f "$first" ] || [ ! -f "$other" ]; then
-        fail "$name: not made by both builds"
-        continue
-    fi
-    check_modes "$first"
-    check_modes "$other"
-    if cmp -s "$first" "$other"; then
-        echo "$name: the same $(wc -c <"$first") bytes, sha256 $(sha256sum "$first" | cut -d' ' -f1)"
-    else
-        fail "$name differs between the two builds"
-        # What differs: the listing (modes, times, sizes) and the contents' sums.
-        dpkg-deb -c "$first" >"$scratch/first.list"
-        dpkg-deb -c "$other" >"$scratch/other.list"
-        diff "$scratch/first.list" "$scratch/other.list" | head -n 20 >&2 || true
-        dpkg-deb -I "$first" md5sums >"$scratch/first.sums" 2>/dev/null || true
-        dpkg-deb -I "$other" md5sums >"$scratch/other.sums" 2>/dev/null || true
-        diff "$scratch/first.sums" "$scratch/other.sums" | head -n 20 >&2 || true
-    fi
-done
+compare() {  # the folders of the two builds' packages
+    for name in "billiards_${version}_$arch.deb" "billiards-dbgsym_${version}_$arch.ddeb"; do
+        first=$1/$name
+        other=$2/$name
+        if [ ! -f "$first" ] || [ ! -f "$other" ]; then
+            fail "$name: not made by both builds"
+            continue
+        fi
+        check_modes "$first"
+        check_modes "$other"
+        if cmp -s "$first" "$other"; then
+            echo "$name: the same $(wc -c <"$first") bytes, sha256 $(sha256sum "$first" | cut -d' ' -f1)"
+        else
+            fail "$name differs between the two builds"
+            # What differs: the listing (modes, times, sizes) and the contents' sums.
+            dpkg-deb -c "$first" >"$scratch/first.list"
+            dpkg-deb -c "$other" >"$scratch/other.list"
+            diff "$scratch/first.list" "$scratch/other.list" | head -n 20 >&2 || true
+            dpkg-deb -I "$first" md5sums >"$scratch/first.sums" 2>/dev/null || true
+            dpkg-deb -I "$other" md5sums >"$scratch/other.sums" 2>/dev/null || true
+            diff "$scratch/first.sums" "$scratch/other.sums" | head -n 20 >&2 || true
+        fi
+    done
+}
+arch=$(dpkg --print-architecture)
+compare "$scratch/first" "$scratch/second"
+
+# A time to come stands for every time in the packages too, the folders' included.
+future=$(($(date +%s) + 10 * 366 * 86400))
+echo "== both packed again with SOURCE_DATE_EPOCH=$future"
+(cd "$build" && SOURCE_DATE_EPOCH=$future cpack -B "$scratch/first-future" >/dev/null)
+(cd "$second" && SOURCE_DATE_EPOCH=$future cpack -B "$scratch/second-future" >/dev/null)
+compare "$scratch/first-future" "$scratch/second-future"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed" >&2
