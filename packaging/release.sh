@@ -8,7 +8,8 @@
 #
 # A release is made only from the commit tagged vVERSION, with nothing left uncommitted, so
 # that no two trees go out as one version. --snapshot archives HEAD as it is, tagged or not,
-# for a test of the archive; a snapshot is never published.
+# for a test of the archive, as billiards-VERSION+gitYYYYMMDD.COMMIT; a snapshot is never
+# published.
 set -eu
 
 snapshot=no
@@ -55,13 +56,23 @@ if [ -n "$problem" ]; then
         exit 1
     fi
     echo "$0: a snapshot, not a release: $problem" >&2
+    # Named as Debian names a snapshot: the release it follows, the day (UTC) of its commit and
+    # the commit, sorting after that release and before the next. The archive says so inside
+    # too, for the build to take as its version.
+    day=$(TZ=UTC git -C "$top" show -s --date=format-local:%Y%m%d --format=%cd "$head")
+    version=$version+git$day.$(git -C "$top" rev-parse --short=7 "$head")
+    # (Before any --prefix, which some versions of git put before its path and some do not.)
+    set -- "--add-virtual-file=billiards-$version/packaging/snapshot-version:$version
+"
+else
+    set --
 fi
 
 name=billiards-$version
 mkdir -p "$out"
 # The archive holds the commit's time and nothing of the machine, and single-threaded xz
 # compresses it the same everywhere: one commit gives one archive.
-git -C "$top" archive --format=tar --prefix="$name/" -o "$(realpath "$out")/$name.tar" "$head"
+git -C "$top" archive --format=tar "$@" --prefix="$name/" -o "$(realpath "$out")/$name.tar" "$head"
 xz -9 -T1 -f "$out/$name.tar"
 (cd "$out" && sha256sum "$name.tar.xz" >"$name.tar.xz.sha256")
 echo "$out/$name.tar.xz: sha256 $(cut -d' ' -f1 "$out/$name.tar.xz.sha256")"
