@@ -126,7 +126,8 @@ test)
     done
     for triple in i686-linux-gnu aarch64-linux-gnu s390x-linux-gnu; do
         echo "== $triple, under qemu"
-        tail -n 4 "build-cross-$triple/check.log"
+        grep -E "Test +#.*GoldenTrace" "build-cross-$triple/check.log" || true
+        grep -E "tests passed" "build-cross-$triple/check.log" || true
     done
     if [ "$cross_status" -ne 0 ]; then
         cat build-cross-*/check.log
