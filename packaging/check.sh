@@ -106,7 +106,7 @@ check_files() {
     if [ ! -f "$metainfo" ]; then
         fail "$metainfo: missing"
     else
-        grep -q "<release version=\"$version\"" "$metainfo" || fail "$metainfo: no release $version"
+        grep -q "<release version=\"$release\"" "$metainfo" || fail "$metainfo: no release $release"
         # Validates the metainfo and that its launchable names an installed desktop entry.
         # Debian 12's AppStream 0.16 does not know <developer> yet, which AppStream 1.0 wants
         # instead of <developer_name>: the metainfo has both, and that one remark is expected.
