@@ -321,6 +321,54 @@ TEST_F(RealProgramTest, ATapOnAltShowsTheMenusKeyboardModeAndAClickOnTheTableLea
     QuitWithEscape();
 }
 
+// A ratio at which the window's own buffer would pass what Qt can paint (it crashed from about
+// 31) is refused in one line that names what set it, an X resource too.
+TEST_F(RealProgramTest, ARatioTooLargeForTheWindowsBufferIsRefusedNamingWhatSetIt) {
+    const std::string err = "/tmp/billiards-ratio-" + std::to_string(getpid());
+    const struct {
+        const char* setting;  // a variable, or the X resource Xft.dpi
+        const char* named;
+    } cases[] = {
+        {"QT_SCALE_FACTOR=31", "(QT_SCALE_FACTOR=\"31\")"},
+        {"QT_SCALE_FACTOR=200", "(QT_SCALE_FACTOR=\"200\")"},
+        {"QT_SCREEN_SCALE_FACTORS=35", "(QT_SCREEN_SCALE_FACTORS=\"35\")"},
+        {"QT_FONT_DPI=3000", "(QT_FONT_DPI=\"3000\")"},
+        {"QT_FONT_DPI=1000000", "(QT_FONT_DPI=\"1000000\")"},
+        {"QT_SCALE_FACTOR=-0", "scale factor -0 is not"},
+        {"Xft.dpi:\t3360\n", "Xft.dpi)"},  // as xrdb -merge writes it
+    };
+    const Atom resources = XInternAtom(Connection, "RESOURCE_MANAGER", False);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        const std::string setting = c.setting;
+        const bool resource = setting.starts_with("Xft.");
+        if (resource)
+            XChangeProperty(Connection, DefaultRootWindow(Connection), resources, XA_STRING, 8,
+                            PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(setting.c_str()),
+                            static_cast<int>(setting.size()));
+        else
+            XDeleteProperty(Connection, DefaultRootWindow(Connection), resources);
+        XSync(Connection, False);
+        Game = Spawn("sh", {"-c", "exec \"$0\" 2>\"$1\"", BILLIARDS_PROGRAM, err},
+                     BILLIARDS_PICTURES_DIR, DisplayName,
+                     resource ? std::vector<std::string>{} : std::vector<std::string>{setting});
+        int status = 0;
+        ASSERT_TRUE(WaitFor([&] { return Exited(Game, status); }, 20s));
+        Game = 0;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+        std::string text;
+        if (FILE* f = std::fopen(err.c_str(), "r")) {
+            for (int ch; (ch = std::fgetc(f)) != EOF;) text += static_cast<char>(ch);
+            std::fclose(f);
+        }
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+        EXPECT_TRUE(text.starts_with("billiards: cannot open the game window: ")) << text;
+        EXPECT_NE(text.find(c.named), std::string::npos) << text;
+    }
+    std::remove(err.c_str());
+}
+
 // Where a device pixel's edge falls inside a table pixel, what a shot repainted piece by piece is
 // what the whole table repainted shows: no line of a ball left behind on the cloth.
 class LargeScreenTest : public RealProgramTest {
