@@ -183,6 +183,21 @@ protected:
         Stop(Game);
         if (Connection) XCloseDisplay(Connection);
         Stop(Server);
+        std::remove(ErrorFile.c_str());
+    }
+
+    // Starts the program with those settings, its standard error going to ErrorFile.
+    void StartLogged(const std::vector<std::string>& settings) {
+        Game = Spawn("sh", {"-c", "exec \"$0\" 2>\"$1\"", BILLIARDS_PROGRAM, ErrorFile},
+                     BILLIARDS_PICTURES_DIR, DisplayName, settings);
+    }
+    std::string Logged() const {
+        std::string text;
+        if (FILE* f = std::fopen(ErrorFile.c_str(), "r")) {
+            for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
+            std::fclose(f);
+        }
+        return text;
     }
 
     // Escape on the main window ends the program, and it ends well.
@@ -195,6 +210,7 @@ protected:
     }
 
     std::string ScreenSize = "1280x800x24";
+    const std::string ErrorFile = "/tmp/billiards-stderr-" + std::to_string(getpid());
     std::string DisplayName;
     pid_t Server = 0;
     pid_t Game = 0;
@@ -324,7 +340,6 @@ TEST_F(RealProgramTest, ATapOnAltShowsTheMenusKeyboardModeAndAClickOnTheTableLea
 // A ratio at which the window's own buffer would pass what Qt can paint (it crashed from about
 // 31) is refused in one line that names what set it, an X resource too.
 TEST_F(RealProgramTest, ARatioTooLargeForTheWindowsBufferIsRefusedNamingWhatSetIt) {
-    const std::string err = "/tmp/billiards-ratio-" + std::to_string(getpid());
     const struct {
         const char* setting;  // a variable, or the X resource Xft.dpi
         const char* named;
@@ -350,23 +365,57 @@ TEST_F(RealProgramTest, ARatioTooLargeForTheWindowsBufferIsRefusedNamingWhatSetI
         else
             XDeleteProperty(Connection, DefaultRootWindow(Connection), resources);
         XSync(Connection, False);
-        Game = Spawn("sh", {"-c", "exec \"$0\" 2>\"$1\"", BILLIARDS_PROGRAM, err},
-                     BILLIARDS_PICTURES_DIR, DisplayName,
-                     resource ? std::vector<std::string>{} : std::vector<std::string>{setting});
+        StartLogged(resource ? std::vector<std::string>{} : std::vector<std::string>{setting});
         int status = 0;
         ASSERT_TRUE(WaitFor([&] { return Exited(Game, status); }, 20s));
         Game = 0;
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
-        std::string text;
-        if (FILE* f = std::fopen(err.c_str(), "r")) {
-            for (int ch; (ch = std::fgetc(f)) != EOF;) text += static_cast<char>(ch);
-            std::fclose(f);
-        }
-        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
-        EXPECT_TRUE(text.starts_with("billiards: cannot open the game window: ")) << text;
-        EXPECT_NE(text.find(c.named), std::string::npos) << text;
+        const std::string text = Logged();
+        // One line (a sanitized build's leak check may add its summary after it).
+        const std::string line = text.substr(0, text.find('\n'));
+        EXPECT_TRUE(line.starts_with("billiards: cannot open the game window: ")) << text;
+        EXPECT_NE(line.find(c.named), std::string::npos) << text;
+        EXPECT_EQ(text.find("billiards:", 1), std::string::npos) << text;
     }
-    std::remove(err.c_str());
+}
+
+// What Qt said while the window system opened is held back, to be passed on once it is open;
+// a death meanwhile (a fatal warning's abort, a crash, a sanitizer's report) shows it still,
+// and what is held past the limit is said to be left out.
+TEST_F(RealProgramTest, WhatWasHeldAtStartReachesStandardErrorWhenTheProgramDiesThere) {
+    const std::string warning = "Unknown scale factor rounding policy: bogus";
+    const std::string sanitizer = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+    const std::vector<std::string> held = {
+        "QT_SCALE_FACTOR_ROUNDING_POLICY=bogus", "LD_PRELOAD=" BILLIARDS_CONNECT_SHIM,
+        // The preloaded library comes before the sanitizer's in a sanitized build.
+        "ASAN_OPTIONS=" + sanitizer + ":verify_asan_link_order=0"};
+    const struct {
+        const char* setting;
+        bool signalled;  // else aborted
+    } deaths[] = {{"QT_FATAL_WARNINGS=1", false}, {"BILLIARDS_TEST_CONNECT=crash", true}};
+    for (const auto& death : deaths) {
+        SCOPED_TRACE(death.setting);
+        std::vector<std::string> settings = held;
+        settings.push_back(death.setting);
+        StartLogged(settings);
+        int status = 0;
+        ASSERT_TRUE(WaitFor([&] { return Exited(Game, status); }, 20s));
+        Game = 0;
+        // A sanitizer reports the fault and ends with status 1.
+        const bool died =
+            WIFSIGNALED(status) && WTERMSIG(status) == (death.signalled ? SIGSEGV : SIGABRT);
+        EXPECT_TRUE(died || (death.signalled && !sanitizer.empty() && WIFEXITED(status) &&
+                             WEXITSTATUS(status) == 1))
+            << "status " << status;
+        EXPECT_NE(Logged().find(warning), std::string::npos) << Logged();
+    }
+
+    StartLogged({"LD_PRELOAD=" BILLIARDS_CONNECT_SHIM, "BILLIARDS_TEST_CONNECT=flood",
+                 "ASAN_OPTIONS=" + sanitizer + ":verify_asan_link_order=0"});
+    const std::string note = "more bytes written to standard error while the window system opened";
+    EXPECT_TRUE(WaitFor([&] { return Logged().find(note) != std::string::npos; }, 20s)) << Logged();
+    const std::string text = Logged();
+    EXPECT_GE(std::count(text.begin(), text.end(), 'x'), 1023 * 1024);
 }
 
 // Where a device pixel's edge falls inside a table pixel, what a shot repainted piece by piece is
