@@ -17,8 +17,8 @@
 #include <memory>
 #include <vector>
 
-#include "ui/Fonts.h"
 #include "ui/Program.h"
+#include "ui/desktop/Fonts.h"
 
 namespace {
 
