@@ -13,6 +13,7 @@
 set -eu
 
 . "$(dirname "$0")/build-dir.sh"
+. "$(dirname "$0")/copy-tree.sh"
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc 2>/dev/null || echo 2)}
 
 scratch=$(mktemp -d)
@@ -39,9 +40,7 @@ sed -n -E 's/^((BILLIARDS_|CMAKE_INSTALL_)[A-Z_]*|CMAKE_BUILD_TYPE|CMAKE_CXX_COM
 # Another path, of another length and depth, with a blank in it.
 copy="$scratch/elsewhere/a second place/billiards-copy"
 mkdir -p "$copy"
-# shellcheck disable=SC2046 # one --exclude a build folder
-tar -C "$source" --exclude=./.git $(cd "$source" && find . -name CMakeCache.txt -printf '--exclude=%h ') \
-    -cf - . | tar -C "$copy" -xf -
+copy_tree "$source" "$copy"
 # Where the first build lies to its tree does not matter: the second lies elsewhere.
 second="$scratch/builds of the copy/build"
 
