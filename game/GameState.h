@@ -11,6 +11,7 @@
 #include "Ball.h"
 #include "Cue.h"
 #include "Cushion.h"
+#include "Players.h"
 #include "Ports.h"
 #include "Types.h"
 
@@ -18,9 +19,6 @@ namespace game {
 
 inline constexpr int BallCount = 11;  // ball 1 is the cue ball, 2 to 11 the object balls
 inline constexpr int CushionCount = 18;
-
-// The players' names until they are set.
-inline constexpr std::array<const char*, 2> DefaultNames{"Player 1", "Player 2"};
 
 // All the data of the one game of a run. Balls and contacts are numbered from 1, as the
 // players see them; use Ball(i) and Contact(i, j).

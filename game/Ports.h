@@ -76,8 +76,6 @@ public:
     // Switching on a timer that is already on changes nothing.
     virtual void SetTimerEnabled(TTimerId timer, bool enabled) = 0;
 
-    // The caption of label P1 (player 0) or P2 (player 1).
-    virtual std::string PlayerName(int player) const = 0;
     virtual void SetPlayerColor(int player, TColor color) = 0;
 
     virtual int ForcePosition() const = 0;

@@ -53,10 +53,10 @@ void TGame::EndShot() {
     if (!objectBallLeft) {
         State.Phase = phGameOver;
         if (State.Score[0] > State.Score[1]) {
-            Window.ShowWinner(Window.PlayerName(0));
+            Window.ShowWinner(State.Names[0]);
             Report(TGameOver{false, 0});
         } else if (State.Score[1] > State.Score[0]) {
-            Window.ShowWinner(Window.PlayerName(1));
+            Window.ShowWinner(State.Names[1]);
             Report(TGameOver{false, 1});
         } else {
             Window.ShowDraw();

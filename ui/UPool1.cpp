@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "Accessibility.h"
 #include "AppIcon.h"
 #include "Congratulations.h"
 #include "ErrorBox.h"
@@ -80,7 +79,8 @@ void SetName(TNameLabel* label, const QString& name) {
     constexpr int MinWidth = 67, MaxWidth = 130;
     label->SetName(name);
     label->setFixedWidth(
-        std::clamp(label->fontMetrics().horizontalAdvance(name) + 2, MinWidth, MaxWidth));
+        std::clamp(label->fontMetrics().horizontalAdvance(MeasuredStart(name)) + 2, MinWidth,
+                   MaxWidth));
 }
 
 }  // namespace
@@ -99,6 +99,9 @@ TForm1::TForm1() : QMainWindow(nullptr) {
     setFont(MakeFont(SansSerif, 11));
     BuildControls();
     BuildMenu();
+    Description = std::make_unique<TGameDescription>(TGameWidgets{table, base1, base2},
+                                                     Game.GameState());
+    Game.AddListener(*Description);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(246, 62);
     Guard([this] { FormCreate(); });
@@ -191,37 +194,28 @@ void TForm1::BuildMenu() {
 
 void TForm1::FormCreate() {
     RepaintAll();
-    Announce();  // named from the start, even when a picture stops the new game
+    Description->Refresh();  // named from the start, even when a picture stops the new game
     Game.FormCreate();
-    Announce();
 }
 void TForm1::Timer1Timer() {
     try {
         Game.Timer1Timer();
     } catch (const game::TPictureError&) {
         RepaintAll();  // the cue ball's picture, read again, failed
-        Announce();
+        Description->Refresh();
         throw;
     }
-    Announce();
 }
 void TForm1::Timer2Timer() {
     Game.Timer2Timer();
-    Announce();
 }
 void TForm1::Start_State() {
     RepaintAll();
     Game.Start_State();
-    Announce();
 }
 void TForm1::N4Click() {
     RepaintAll();
     Game.N4Click();
-    Announce();
-}
-
-void TForm1::Announce() {
-    DescribeGame({table, base1, base2}, Game.GameState(), P1->text(), P2->text());
 }
 
 void TForm1::RepaintAll() {
@@ -232,7 +226,6 @@ void TForm1::ForceChange() {
 }
 void TForm1::FormKeyDown(int Key) {
     Game.FormKeyDown(static_cast<std::uint16_t>(Key));
-    Announce();
 }
 
 void TForm1::tableMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
@@ -259,7 +252,7 @@ void TForm1::Change_coef_f(const QString& friction, const QString& restitution) 
 void TForm1::Change_names(const QString& name1, const QString& name2) {
     SetName(P1, name1);
     SetName(P2, name2);
-    Announce();
+    Game.SetNames({name1.toStdString(), name2.toStdString()});
 }
 
 void TForm1::ChangeGameT() {

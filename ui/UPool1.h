@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QTimer>
 
+#include "Accessibility.h"
 #include "ForceBar.h"
 #include "MenuBar.h"
 #include "NameLabel.h"
@@ -55,7 +56,8 @@ public:
     game::ICanvas& TableCanvas() override { return table->Canvas(); }
     game::ICanvas& StripCanvas(int player) override;
     void SetTimerEnabled(game::TTimerId timer, bool enabled) override;
-    std::string PlayerName(int player) const override;
+    // The caption of label P1 (player 0) or P2 (player 1).
+    std::string PlayerName(int player) const;
     void SetPlayerColor(int player, game::TColor color) override;
     int ForcePosition() const override { return Force->value(); }
     void SetForceEnabled(bool enabled) override { Force->setEnabled(enabled); }
@@ -94,8 +96,8 @@ private:
     void BuildMenu();
     // A new game or a picture error shows the next frames whole, not only what changed.
     void RepaintAll();
-    // Tells a screen reader whose turn it is and the score, after whatever may have changed them.
-    void Announce();
+    // Tells a screen reader whose turn it is and the score, as the game's events change them.
+    std::unique_ptr<TGameDescription> Description;
 
     bool FreeAreaPressed = false;
 };

@@ -189,7 +189,7 @@ TEST_F(RulesTest, TheGameEndsWhenNoObjectBallIsLeftOnTheTable) {
         const char* name;  // "" for a draw
         bool draw;
     };
-    Window.Names = {"Anna", "Boris"};
+    Game.SetNames({"Anna", "Boris"});
     S().VsComputer = true;
     // 6:4, then a draw, then a win by player 2 after the draw.
     for (const Case c : {Case{6, 4, "Anna", false}, {5, 5, "", true}, {3, 7, "Boris", false}}) {

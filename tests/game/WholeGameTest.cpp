@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(WholeGameTest, TwoPlayersPlayFromTheBreakToTheWinnerWindow) {
-    Window.Names = {"Anna", "Boris"};
+    Game.SetNames({"Anna", "Boris"});
     Start();
     int shots = 0, ticks = 0;
     Strike(25);

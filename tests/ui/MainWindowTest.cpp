@@ -210,7 +210,7 @@ TEST_F(MainWindowTest, ABrokenCueBallPictureWhenTheCueBallComesBackStopsOnlyThat
 
 TEST_F(MainWindowTest, TheWinnerWindowAnnouncesAWinAndADraw) {
     StartProgram();
-    Control<ui::TNameLabel>(&F(), "P1")->setText("Anna");
+    F().Change_names("Anna", "Player 2");
     for (const bool draw : {false, true}) {
         Control<QAction>(&F(), "N4")->trigger();
         for (int i = 3; i <= game::BallCount; ++i) S().Ball(i).SetPos(2000 + 40 * i, 2000);

@@ -29,7 +29,6 @@ public:
     game::ICanvas& TableCanvas() override { return Table; }
     game::ICanvas& StripCanvas(int player) override { return Strips[player]; }
     void SetTimerEnabled(game::TTimerId timer, bool enabled) override;
-    std::string PlayerName(int player) const override { return Names[player]; }
     void SetPlayerColor(int player, game::TColor color) override { Colors[player] = color; }
     int ForcePosition() const override { return Force; }
     void SetForceEnabled(bool enabled) override { ForceEnabled = enabled; }
@@ -56,7 +55,6 @@ public:
                                            TRecordingCanvas{game::StripWidth, game::StripHeight}};
     std::array<TTimer, 2> Timers{TTimer{game::Timer1Interval}, TTimer{game::Timer2Interval}};
     std::int64_t Clock = 0;  // ms
-    std::array<std::string, 2> Names{"Player 1", "Player 2"};
     std::array<game::TColor, 2> Colors{};
     int Force = game::MinForce;
     bool ForceEnabled = true;

@@ -190,7 +190,9 @@ void TTraceSession::Command(const std::string& verb, const std::string& rest) {
             Game.ChangeGameT();
     } else if (verb == "name" && (rest.starts_with("1") || rest.starts_with("2")) &&
                (rest.size() == 1 || rest[1] == ' ')) {
-        Window.Names[rest[0] - '1'] = rest.size() > 2 ? rest.substr(2) : "";
+        auto names = Game.GameState().Names;
+        names[rest[0] - '1'] = rest.size() > 2 ? rest.substr(2) : "";
+        Game.SetNames(std::move(names));
     } else if (verb == "ball" && args.size() == 5) {
         int i;
         double x, y, vx, vy;
@@ -296,7 +298,7 @@ void TTraceSession::PrintState() {
     for (std::size_t k = 0; k < s.Cue.Points.size(); ++k)
         Out << (k ? "," : "") << Point(s.Cue.Points[k].X, s.Cue.Points[k].Y);
     Out << "],\"dir\":" << Point(s.Cue.DirX(), s.Cue.DirY()) << "},\"names\":["
-        << JsonString(Window.Names[0]) << "," << JsonString(Window.Names[1]) << "],\"strips\":[";
+        << JsonString(s.Names[0]) << "," << JsonString(s.Names[1]) << "],\"strips\":[";
     for (int p = 0; p < 2; ++p) {
         Out << (p ? ",[" : "[");
         const auto& placements = Window.Strips[p].Placements;
