@@ -31,10 +31,10 @@ QGuiApplication& Application() {
 const std::vector<TPositions>& Break() {
     static const std::vector<TPositions> ticks = [] {
         headless::THeadlessWindow window;
-        window.Force = 25;
         game::TGame game(window);
-        game.FormCreate();
-        game.FormKeyDown(game::VK_SPACE);
+        game.FixtureState().Force = 25;
+        game.Open();
+        game.Command(game::TCommand::Strike);
         std::vector<TPositions> result;
         headless::TTimerDriver driver(window, game);
         driver.Run(100000, [&](game::TTimerId timer) {
@@ -53,7 +53,7 @@ public:
     explicit TFrames(double ratio) : Window(ratio), Game(Window) {
         Application();
         bench::EnterPicturesFolder();
-        Game.FormCreate();
+        Game.Open();
         Window.Painted.Image();
     }
     void Draw(const TPositions& balls) {

@@ -21,12 +21,12 @@ bool InFreeZone(const TBall& ball) {
 }
 }  // namespace
 
-void TGame::FormCreate() {
+void TGame::Open() {
     State.Friction = DefaultFriction;
-    Start_State();
+    ResetGame();
 }
 
-void TGame::Start_State() {
+void TGame::ResetGame() {
     Laid = false;
     for (int player = 0; player < 2; ++player) {
         ICanvas& strip = Window.StripCanvas(player);
@@ -44,8 +44,8 @@ void TGame::Start_State() {
     State.ShotTicks = 0;
     Window.SetTimerEnabled(TTimerId::Timer1, false);
     Window.SetTimerEnabled(TTimerId::Timer2, false);
-    Window.SetForceText(std::to_string(Window.ForcePosition()));
-    State.ShotForce = Window.ForcePosition();
+    Window.SetForceText(std::to_string(State.Force));
+    State.ShotForce = State.Force;
     State.PrevForce = State.ShotForce;
     State.Restitution = DefaultRestitution;
     // The last game's pictures go before this game's are read, so that the two are never
@@ -66,12 +66,12 @@ void TGame::Start_State() {
     Report(TNewGame{});
 }
 
-void TGame::N4Click() {
-    Start_State();
+void TGame::NewGame() {
+    ResetGame();
     CueShift(State.ShotForce);
 }
 
-void TGame::Timer1Timer() {
+void TGame::Tick() {
     State.AllStopped = true;
     MovingBallsPass();
     CushionPass();

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "Commands.h"
 #include "Events.h"
 #include "GameState.h"
-#include "Keys.h"
 #include "Ports.h"
 #include "Random.h"
 
@@ -25,30 +25,32 @@ inline constexpr int Timer2Interval = 200;  // ms, one step of the computer's tu
 inline constexpr std::int32_t MaxShotTicks = 48000;
 
 // The game behind the main window: the rules, the simulation tick, the cue and the computer
-// opponent. The window calls the handlers below from its events and timers; the game reaches
-// the window only through IMainWindow.
+// opponent. The window calls the verbs below from its events and timers, handing in what the
+// player set; the game reaches the window only through IMainWindow, and tells what happens to
+// its listeners.
 class TGame {
 public:
     explicit TGame(IMainWindow& window) : Window(window) {}
 
-    // Main window creation: the default friction, then a new game.
-    void FormCreate();
+    // As the main window opens: the default friction, then a new game.
+    void Open();
     // The new game. A picture that cannot be read stops it there with TPictureError.
-    void Start_State();
+    void ResetGame();
     // "Заново": a new game with the cue drawn back by the force.
-    void N4Click();
+    void NewGame();
 
-    void Timer1Timer();  // one simulation tick
-    void Timer2Timer();  // one step of the computer's turn
+    void Tick();          // one simulation tick
+    void ComputerStep();  // one step of the computer's turn
 
-    // The game side of the main window's input.
-    void FormKeyDown(std::uint16_t Key);
-    void tableMouseDown(int X, int Y);
-    void ForceChange();
+    // A key's command; the game's keys act only while a player aims.
+    void Command(TCommand command);
+    // Lays the cue behind the cue ball pointing at a point of the table, drawn back by the force.
+    void AimAt(TPoint point);
+    // The force bar's new position: the next strike's force, and how far the cue is drawn back.
+    void SetForce(std::int32_t force);
 
     // The settings of the dialogs; they take effect at once, also while balls roll.
-    void ChangeGameC() { State.VsComputer = true; }
-    void ChangeGameT() { State.VsComputer = false; }
+    void SetComputerOpponent(bool on) { State.VsComputer = on; }
     void SetFriction(double Friction) { State.Friction = Friction; }
     void SetRestitution(double Restitution) { State.Restitution = Restitution; }
     void SetNames(std::array<std::string, 2> names);

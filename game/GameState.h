@@ -11,6 +11,7 @@
 #include "Ball.h"
 #include "Cue.h"
 #include "Cushion.h"
+#include "Layout.h"
 #include "Players.h"
 #include "Ports.h"
 #include "Types.h"
@@ -34,6 +35,8 @@ struct TGameState {
     bool AllStopped = false;
     // Ticks the present shot has rolled, counted from the strike.
     std::int32_t ShotTicks = 0;
+    // The force bar's position as the window last set it; the force of a player's strike.
+    std::int32_t Force = MinForce;
     std::int32_t ShotForce = 0;
     std::int32_t PrevForce = 0;
     double Restitution = 0;

@@ -44,7 +44,7 @@ std::int32_t ChooseForce(TRandom& rng) {
     return static_cast<std::int32_t>(rng.Random(ForceChoices)) + LeastForce;
 }
 
-void TGame::Timer2Timer() {
+void TGame::ComputerStep() {
     switch (State.AiStep) {
         case 1:
             OpponentReset();

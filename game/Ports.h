@@ -78,7 +78,6 @@ public:
 
     virtual void SetPlayerColor(int player, TColor color) = 0;
 
-    virtual int ForcePosition() const = 0;
     virtual void SetForceEnabled(bool enabled) = 0;
     // The caption of Msg_F.
     virtual void SetForceText(const std::string& text) = 0;

@@ -6,35 +6,35 @@
 
 namespace game {
 
-void TGame::FormKeyDown(std::uint16_t Key) {
-    if (Key == VK_ESCAPE) {
+void TGame::Command(TCommand command) {
+    if (command == TCommand::Quit) {
         Window.Close();
         return;
     }
     if (State.Phase != phAiming) return;
     const TPointD aim = State.Cue.Dir;
-    switch (Key) {
-        case VK_SPACE:
+    switch (command) {
+        case TCommand::Strike:
             if (Laid) Strike();
             break;
-        case VK_LEFT:
+        case TCommand::TurnLeft:
             CueRotate(-TurnStep);
             break;
-        case VK_RIGHT:
+        case TCommand::TurnRight:
             CueRotate(TurnStep);
             break;
-        case VK_UP:
-        case VK_DOWN:
+        case TCommand::TurnAround:
             CueRotate(HalfTurn);
             break;
-        default:
+        case TCommand::None:
+        case TCommand::Quit:
             break;
     }
     ReportAim(aim);
 }
 
 void TGame::Strike() {
-    State.ShotForce = Window.ForcePosition();
+    State.ShotForce = State.Force;
     SendCueBall();
     Window.SetTimerEnabled(TTimerId::Timer1, true);
     CueShift(-State.ShotForce);
@@ -50,24 +50,24 @@ void TGame::SendCueBall() {
     State.ShotTicks = 0;
 }
 
-void TGame::tableMouseDown(int X, int Y) {
+void TGame::AimAt(TPoint point) {
     const TPointD aim = State.Cue.Dir;
     CueReset();
     const double bx = State.Ball(1).X();
     const double by = State.Ball(1).Y();
     double theta;
     // Straight above or below: the cue stays laid back, nothing is repainted.
-    if (AimAngle(X - bx, Y - by, theta)) {
+    if (AimAngle(point.X - bx, point.Y - by, theta)) {
         CueRotate(theta);
         CueShift(State.ShotForce);
     }
     ReportAim(aim);
 }
 
-void TGame::ForceChange() {
-    const int position = Window.ForcePosition();
-    Window.SetForceText(std::to_string(position));
-    State.ShotForce = position;
+void TGame::SetForce(std::int32_t force) {
+    State.Force = force;
+    Window.SetForceText(std::to_string(force));
+    State.ShotForce = force;
     CueShift(State.ShotForce - State.PrevForce);
     State.PrevForce = State.ShotForce;
     Report(TForceSet{State.ShotForce});

@@ -34,30 +34,23 @@ namespace {
 constexpr int ClientWidth = 909;
 constexpr int ClientHeight = 638;
 
-// The game speaks virtual-key codes; Qt's codes for letters and digits are the same.
-int VirtualKey(int qtKey) {
+// The one place a key of the window becomes a command of the game.
+game::TCommand CommandOfKey(int qtKey) {
     switch (qtKey) {
         case Qt::Key_Escape:
-            return game::VK_ESCAPE;
+            return game::TCommand::Quit;
         case Qt::Key_Space:
-            return game::VK_SPACE;
+            return game::TCommand::Strike;
         case Qt::Key_Left:
-            return game::VK_LEFT;
-        case Qt::Key_Up:
-            return game::VK_UP;
+            return game::TCommand::TurnLeft;
         case Qt::Key_Right:
-            return game::VK_RIGHT;
+            return game::TCommand::TurnRight;
+        case Qt::Key_Up:
         case Qt::Key_Down:
-            return game::VK_DOWN;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return game::VK_RETURN;
+            return game::TCommand::TurnAround;
         default:
-            break;
+            return game::TCommand::None;
     }
-    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
-        return qtKey;
-    return 0;
 }
 
 // The program's icon: a cue ball on the cloth, in a few flat colours.
@@ -195,11 +188,11 @@ void TForm1::BuildMenu() {
 void TForm1::FormCreate() {
     RepaintAll();
     Description->Refresh();  // named from the start, even when a picture stops the new game
-    Game.FormCreate();
+    Game.Open();
 }
 void TForm1::Timer1Timer() {
     try {
-        Game.Timer1Timer();
+        Game.Tick();
     } catch (const game::TPictureError&) {
         RepaintAll();  // the cue ball's picture, read again, failed
         Description->Refresh();
@@ -207,33 +200,33 @@ void TForm1::Timer1Timer() {
     }
 }
 void TForm1::Timer2Timer() {
-    Game.Timer2Timer();
+    Game.ComputerStep();
 }
 void TForm1::Start_State() {
     RepaintAll();
-    Game.Start_State();
+    Game.ResetGame();
 }
 void TForm1::N4Click() {
     RepaintAll();
-    Game.N4Click();
+    Game.NewGame();
 }
 
 void TForm1::RepaintAll() {
     for (view::TImageView* image : {table, base1, base2}) image->RepaintAll();
 }
 void TForm1::ForceChange() {
-    Game.ForceChange();
+    Game.SetForce(Force->value());
 }
 void TForm1::FormKeyDown(int Key) {
-    Game.FormKeyDown(static_cast<std::uint16_t>(Key));
+    Game.Command(CommandOfKey(Key));
 }
 
 void TForm1::tableMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
-    Game.tableMouseDown(X, Y);  // every button and modifier aims alike
+    Game.AimAt({X, Y});  // every button and modifier aims alike
 }
 
 void TForm1::ForceKeyDown(int Key) {
-    if (Key == game::VK_RETURN) Force->setEnabled(false);
+    if (Key == Qt::Key_Return || Key == Qt::Key_Enter) Force->setEnabled(false);
 }
 
 void TForm1::tableClick() {
@@ -256,10 +249,10 @@ void TForm1::Change_names(const QString& name1, const QString& name2) {
 }
 
 void TForm1::ChangeGameT() {
-    Game.ChangeGameT();
+    Game.SetComputerOpponent(false);
 }
 void TForm1::ChangeGameC() {
-    Game.ChangeGameC();
+    Game.SetComputerOpponent(true);
 }
 void TForm1::N2Click() {
     ShowWindow(Form2);
@@ -323,7 +316,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    Guard([&] { FormKeyDown(VirtualKey(event->key())); });
+    Guard([&] { FormKeyDown(event->key()); });
     event->accept();
 }
 

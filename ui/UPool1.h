@@ -28,6 +28,7 @@ public:
 
     void FormCreate();
     void Timer1Timer();
+    // Qt's key codes.
     void FormKeyDown(int Key);
     void ForceKeyDown(int Key);
     void tableClick();
@@ -59,7 +60,6 @@ public:
     // The caption of label P1 (player 0) or P2 (player 1).
     std::string PlayerName(int player) const;
     void SetPlayerColor(int player, game::TColor color) override;
-    int ForcePosition() const override { return Force->value(); }
     void SetForceEnabled(bool enabled) override { Force->setEnabled(enabled); }
     void SetForceText(const std::string& text) override;
     void ShowWinner(const std::string& name) override;

@@ -49,7 +49,7 @@ protected:
         Window.PictureFactory = [this] { return std::make_unique<TFakePicture>(Widths, Failing); };
     }
 
-    void Start() { Game.FormCreate(); }
+    void Start() { Game.Open(); }
     game::TGameState& S() { return Game.FixtureState(); }
     game::TBall& Ball(int i) { return Game.FixtureState().Ball(i); }
     const std::string& File(int i) {
@@ -60,8 +60,8 @@ protected:
         for (int i = 2; i <= game::BallCount; ++i) Ball(i).SetPos(3000 + 40 * i, 3000);
     }
     void Strike(int force) {
-        Window.Force = force;
-        Game.FormKeyDown(game::VK_SPACE);
+        S().Force = force;
+        Game.Command(game::TCommand::Strike);
     }
     // Ticks until the shot ends; returns the number of ticks.
     int RollToEnd(int limit = 100000) {

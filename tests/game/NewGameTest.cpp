@@ -82,9 +82,9 @@ TEST_F(NewGameTest, RestartDuringARollPutsEverythingBackAndStopsTheTimers) {
     S().ScoreAtShot = 7;
     S().CueBallLost = {true, true};
     S().AiStep = 2;
-    Window.Force = 10;
+    S().Force = 10;
 
-    Game.N4Click();
+    Game.NewGame();
     EXPECT_EQ(S().Phase, phAiming);
     for (int i = 1; i <= game::BallCount; ++i) {
         EXPECT_EQ(Ball(i).VX(), 0);
@@ -112,7 +112,7 @@ TEST_F(NewGameTest, APictureThatCannotBeReadStopsTheNewGameThere) {
     Ball(1).SetPos(300, 300);
     S().Restitution = 1;
     Failing = {"table.bmp"};
-    EXPECT_THROW(Game.N4Click(), game::TPictureError);
+    EXPECT_THROW(Game.NewGame(), game::TPictureError);
     // The steps before the table took effect, the balls kept what they held.
     EXPECT_DOUBLE_EQ(S().Restitution, 0.8);
     EXPECT_EQ(Ball(1).X(), 300);
@@ -120,7 +120,7 @@ TEST_F(NewGameTest, APictureThatCannotBeReadStopsTheNewGameThere) {
 
     Failing = {"b3.bmp"};
     Widths["b1.bmp"] = 30;
-    EXPECT_THROW(Game.N4Click(), game::TPictureError);
+    EXPECT_THROW(Game.NewGame(), game::TPictureError);
     // Balls 1 and 2 are laid out again; ball 3 got its spot and an empty picture; ball 4 and the
     // radius were not reached.
     EXPECT_EQ(Ball(1).X(), 215);
@@ -128,16 +128,16 @@ TEST_F(NewGameTest, APictureThatCannotBeReadStopsTheNewGameThere) {
     EXPECT_EQ(Ball(3).Sprite->Width(), 0);
     EXPECT_EQ(S().BallRadius, 12);
     // No shot on a half-laid table; the cue still turns.
-    Game.FormKeyDown(game::VK_SPACE);
+    Game.Command(game::TCommand::Strike);
     EXPECT_FALSE(Window.Timers[0].Enabled);
     EXPECT_EQ(S().Phase, game::phAiming);
     EXPECT_FALSE(Game.TableLaid());
 
     // Once the picture is mended a restart gives a complete game.
     Failing.clear();
-    Game.N4Click();
+    Game.NewGame();
     EXPECT_EQ(S().BallRadius, 15);
-    Game.FormKeyDown(game::VK_SPACE);
+    Game.Command(game::TCommand::Strike);
     EXPECT_TRUE(Window.Timers[0].Enabled);
 }
 

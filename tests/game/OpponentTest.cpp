@@ -61,7 +61,7 @@ TEST_F(OpponentTest, ABallRestingOffThePictureIsNeverTheTarget) {
     // Ball 11 just off each side, and on the picture's edge, while ball 5 lies up and to the
     // right of the cue ball: the cue must point at ball 5, two degrees off at the most.
     for (const Case c : {Case{-5, 300}, {805, 300}, {400, -5}, {400, 525}, {0, 260}}) {
-        Game.N4Click();
+        Game.NewGame();
         ClearTable();
         Ball(5).SetPos(600, 100);
         Ball(11).SetPos(c.x, c.y);
@@ -73,7 +73,7 @@ TEST_F(OpponentTest, ABallRestingOffThePictureIsNeverTheTarget) {
         EXPECT_GT(cosine, std::cos(Error * 1.01)) << c.x << "," << c.y;
     }
     // With no other object ball, none is a target: the cue stays along +x, not drawn back.
-    Game.N4Click();
+    Game.NewGame();
     ClearTable();
     Ball(11).SetPos(-5, 300);
     BeginTurn();
@@ -86,7 +86,7 @@ TEST_F(OpponentTest, StrikesWithAForceFrom15To24AndAnErrorOfOneOrTwoDegrees) {
     std::set<int> forces;
     std::set<double> errors;
     for (int shot = 0; shot < 200; ++shot) {
-        Game.N4Click();
+        Game.NewGame();
         ClearTable();
         Ball(2).SetPos(400, 260);  // straight to the right
         BeginTurn();
@@ -107,7 +107,7 @@ TEST_F(OpponentTest, StrikesWithAForceFrom15To24AndAnErrorOfOneOrTwoDegrees) {
     EXPECT_EQ(forces.size(), 10u);
     EXPECT_EQ(errors, (std::set<double>{-1, -0.5, 0.5, 1}));
     // The track bar and its label keep the person's force.
-    EXPECT_EQ(Window.Force, 2);
+    EXPECT_EQ(S().Force, 2);
     EXPECT_EQ(Window.ForceText, "2");
     EXPECT_EQ(S().PrevForce, 2);
 }
@@ -121,7 +121,7 @@ TEST_F(OpponentTest, ATargetToTheLeftAddsTheHalfTurn) {
 
 TEST_F(OpponentTest, ATargetStraightAboveOrNoneLeftStrikesAlongPlusX) {
     for (const double targetX : {215.0, 5000.0}) {  // 5000: parked, so no target at all
-        Game.N4Click();
+        Game.NewGame();
         ClearTable();
         Ball(2).SetPos(targetX, targetX == 215 ? 100 : 1000);
         BeginTurn();
@@ -161,7 +161,7 @@ TEST_F(OpponentTest, ANewGameDuringTheTurnStopsIt) {
     S().VsComputer = true;
     BeginTurn();
     Steps(2);
-    Game.N4Click();
+    Game.NewGame();
     EXPECT_FALSE(Window.Timers[1].Enabled);
     EXPECT_EQ(S().AiStep, 3);  // left as it was
     EXPECT_FALSE(S().VsComputer);

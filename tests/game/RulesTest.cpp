@@ -64,8 +64,8 @@ protected:
     // A shot that ends in the next tick, with `object` balls and the cue ball (if `cueBall`)
     // dropping into pockets in it.
     void Shot(int objectBalls, bool cueBall, bool ballLeft = true) {
-        Window.Force = 2;
-        Game.FormKeyDown(game::VK_SPACE);
+        S().Force = 2;
+        Game.Command(game::TCommand::Strike);
         Ball(1).SetSpeed(cueBall ? 1 : 0, 0);
         if (cueBall) Ball(1).SetPos(30, 30);
         for (int k = 0; k < objectBalls; ++k) {
@@ -151,7 +151,7 @@ TEST_F(RulesTest, TheTurnPassesUnlessTheShooterPotsAndKeepsTheCueBall) {
                          {1, false, 0, 1},
                          {2, false, 0, 2},
                          {1, true, 1, 1}}) {
-        Game.N4Click();
+        Game.NewGame();
         ClearTable();
         Shot(c.objectBalls, c.cueBall);
         EXPECT_EQ(S().CurrentPlayer, c.nextPlayer) << c.objectBalls << " " << c.cueBall;
@@ -177,7 +177,7 @@ TEST_F(RulesTest, TheComputerTakesPlayer2sTurnsOnly) {
     EXPECT_FALSE(Window.Timers[0].Enabled);
 
     // A person's turn for player 2 when the computer is off.
-    Game.N4Click();
+    Game.NewGame();
     ClearTable();
     Shot(0, false);
     EXPECT_FALSE(Window.Timers[1].Enabled);
@@ -206,9 +206,9 @@ TEST_F(RulesTest, TheGameEndsWhenNoObjectBallIsLeftOnTheTable) {
         EXPECT_FALSE(Window.Timers[1].Enabled);
         EXPECT_EQ(Window.Table.Polygons, 2);
         // No shot in a game that is over.
-        Game.FormKeyDown(game::VK_SPACE);
+        Game.Command(game::TCommand::Strike);
         EXPECT_FALSE(Window.Timers[0].Enabled);
-        Game.N4Click();
+        Game.NewGame();
         S().VsComputer = true;
     }
     EXPECT_EQ(Window.Winner.Shown, 3);

@@ -91,7 +91,7 @@ TEST_F(RunawayBallTest, ASettingThatNeverStopsTheBallsStillEndsEveryShot) {
     for (const Case c : {Case{-0.08, 0.8}, {-0.001, 0.8}, {0, 1}, {1e-9, 1.2}}) {
         SCOPED_TRACE(testing::Message()
                      << "friction " << c.friction << ", restitution " << c.restitution);
-        Game.N4Click();
+        Game.NewGame();
         Game.SetFriction(c.friction);
         Game.SetRestitution(c.restitution);
         int longest = 0;

@@ -124,7 +124,7 @@ TEST_F(TickTest, FrictionOfZeroOrBelowNeverSlowsABallAndHarmsNothing) {
         double friction, speedAfter10;
     };
     for (const Case c : {Case{0, 5}, {-0.5, 10}, {-1e300, -1}}) {
-        Game.N4Click();
+        Game.NewGame();
         ClearTable();
         S().Friction = c.friction;
         Roll(1, 300, 260, 3, 4);

@@ -17,7 +17,7 @@ class WholeGameTest : public TGameTest {
 protected:
     void AimAndStrike(int shot) {
         const testing_support::TPlayerShot aim = testing_support::PlayerShot(S(), shot);
-        Game.tableMouseDown(aim.X, aim.Y);
+        Game.AimAt({aim.X, aim.Y});
         Strike(aim.Force);
     }
 

@@ -30,7 +30,6 @@ public:
     game::ICanvas& StripCanvas(int player) override { return Strips[player]; }
     void SetTimerEnabled(game::TTimerId timer, bool enabled) override;
     void SetPlayerColor(int player, game::TColor color) override { Colors[player] = color; }
-    int ForcePosition() const override { return Force; }
     void SetForceEnabled(bool enabled) override { ForceEnabled = enabled; }
     void SetForceText(const std::string& text) override { ForceText = text; }
     void ShowWinner(const std::string& name) override;
@@ -56,7 +55,6 @@ public:
     std::array<TTimer, 2> Timers{TTimer{game::Timer1Interval}, TTimer{game::Timer2Interval}};
     std::int64_t Clock = 0;  // ms
     std::array<game::TColor, 2> Colors{};
-    int Force = game::MinForce;
     bool ForceEnabled = true;
     std::string ForceText;
     TWinner Winner;
