@@ -58,7 +58,7 @@ public:
     }
     void Draw(const TPositions& balls) {
         for (int i = 1; i <= game::BallCount; ++i)
-            Game.FixtureState().Ball(i).SetPos(balls[i - 1].X, balls[i - 1].Y);
+            Game.FixtureState().Ball(i).SetPos({balls[i - 1].X, balls[i - 1].Y});
         Game.DrawTable();
         Game.DrawBalls();
         benchmark::DoNotOptimize(Window.Painted.Image().constBits());

@@ -26,7 +26,7 @@ struct TSnapshot {
     }
     void Restore(game::TGameState& s) const {
         for (int i = 0; i < game::BallCount; ++i) {
-            s.Balls[i].SetPos(Position[i].X, Position[i].Y);
+            s.Balls[i].SetPos({Position[i].X, Position[i].Y});
             s.Balls[i].SetSpeed(Velocity[i].X, Velocity[i].Y);
         }
         s.Contacts = Contacts;

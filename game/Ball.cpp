@@ -16,10 +16,9 @@ double Bounded(double v) {
 }
 }  // namespace
 
-void TBall::Init(IMainWindow& window, const std::string& SpriteFile, double X, double Y, double VX,
-                 double VY) {
-    SetPos(X, Y);
-    SetSpeed(VX, VY);
+void TBall::Init(IMainWindow& window, const std::string& SpriteFile, TPointD spot) {
+    SetPos(spot);
+    SetSpeed(0, 0);
     Sprite = window.NewPicture();
     Sprite->SetTransparent(true);
     Sprite->LoadFromFile(SpriteFile);
@@ -33,7 +32,8 @@ void TBall::SetSpeed(double VX, double VY) {
 void TBall::Pot(IMainWindow& window, const std::array<std::uint8_t, 2>& Score,
                 std::uint8_t CurrentPlayer) {
     SetSpeed(0, 0);
-    SetPos(ParkStart + ParkStep * Score[0], ParkStart + ParkStep * Score[1]);
+    SetPos({static_cast<double>(ParkStart + ParkStep * Score[0]),
+            static_cast<double>(ParkStart + ParkStep * Score[1])});
     if (CurrentPlayer > 1 || !Sprite) return;
     window.StripCanvas(CurrentPlayer).Draw(StripSlot * Score[CurrentPlayer], 0, *Sprite);
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Ports.h"
+#include "Types.h"
 
 namespace game {
 
@@ -23,13 +24,12 @@ struct TBall {
     double VelY = 0;
     std::unique_ptr<IPicture> Sprite;
 
-    // Stores the position and velocity first, then reads a new transparent picture; when the
-    // reading fails the ball keeps the new values and an empty picture, and the error passes on.
-    void Init(IMainWindow& window, const std::string& SpriteFile, double X, double Y, double VX,
-              double VY);
-    void SetPos(double X, double Y) {
-        PosX = X;
-        PosY = Y;
+    // Puts the ball at rest on its spot first, then reads a new transparent picture; when the
+    // reading fails the ball keeps its spot and an empty picture, and the error passes on.
+    void Init(IMainWindow& window, const std::string& SpriteFile, TPointD spot);
+    void SetPos(TPointD position) {
+        PosX = position.X;
+        PosY = position.Y;
     }
     // The one place a velocity is set. Each component is kept within MaxVelocity pixels per
     // tick and a NaN becomes 0, so no restitution or friction can make a ball run away.

@@ -87,13 +87,8 @@ void TGame::MovingBallsPass() {
         if (Speed(ball) > StopSpeed) {
             State.AllStopped = false;
             PocketBall(i);
-            for (int j = 1; j <= BallCount; ++j) {
-                if (j == i) continue;
-                const TBall& a = State.Ball(i);
-                const TBall& b = State.Ball(j);
-                CollideBalls(State, i, j, a.X(), a.Y(), b.X(), b.Y(), a.VX(), a.VY(), b.VX(),
-                             b.VY());
-            }
+            for (int j = 1; j <= BallCount; ++j)
+                if (j != i) CollideBalls(State, {.Mover = i, .Other = j});
         } else {
             ball.SetSpeed(0, 0);
         }
@@ -104,11 +99,7 @@ void TGame::MovingBallsPass() {
 void TGame::CushionPass() {
     for (int i = 1; i <= BallCount; ++i) {
         if (!InFreeZone(State.Ball(i))) {
-            for (const TCushion& c : State.Cushions) {
-                const TBall& b = State.Ball(i);
-                ReflectCushion(State, i, b.X(), b.Y(), b.VX(), b.VY(), c.X(), c.Y(), c.DX(),
-                               c.DY());
-            }
+            for (const TCushion& c : State.Cushions) ReflectCushion(State.Ball(i), c);
         }
         for (int j = 1; j <= BallCount; ++j) {
             if (j == i) continue;
@@ -123,7 +114,7 @@ void TGame::CushionPass() {
 // Every ball moves by its velocity and loses speed to friction.
 void TGame::MovementPass() {
     for (TBall& ball : State.Balls) {
-        ball.SetPos(ball.X() + ball.VX(), ball.Y() + ball.VY());
+        ball.SetPos({ball.X() + ball.VX(), ball.Y() + ball.VY()});
         ApplyFriction(ball, State.Friction);
     }
 }

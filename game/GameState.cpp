@@ -3,7 +3,6 @@
 
 #include "GameState.h"
 
-#include "Geometry.h"
 #include "Layout.h"
 
 namespace game {
@@ -35,14 +34,13 @@ constexpr std::array<TBallSpot, BallCount> BallSet{{
 void InitBalls(TGameState& state, IMainWindow& window) {
     for (int i = 1; i <= BallCount; ++i) {
         const TBallSpot& spot = BallSet[i - 1];
-        state.Ball(i).Init(window, spot.File, spot.X, spot.Y, 0, 0);
+        state.Ball(i).Init(window, spot.File, {spot.X, spot.Y});
     }
 }
 
 void InitCushions(TGameState& state) {
     for (int row = 0; row < CushionCount; ++row) {
-        const TCushionRow& c = CushionRows[row];
-        state.Cushions[row].Init(c.X, c.Y, c.DX, c.DY);
+        state.Cushions[row] = TCushion(CushionRows[row]);
     }
 }
 

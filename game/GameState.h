@@ -19,7 +19,7 @@
 namespace game {
 
 inline constexpr int BallCount = 11;  // ball 1 is the cue ball, 2 to 11 the object balls
-inline constexpr int CushionCount = 18;
+inline constexpr int CushionCount = static_cast<int>(CushionRows.size());
 
 // All the data of the one game of a run. Balls and contacts are numbered from 1, as the
 // players see them; use Ball(i) and Contact(i, j).

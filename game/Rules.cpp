@@ -18,10 +18,10 @@ void TGame::PocketBall(int i) {
         ball.SetSpeed(0, 0);
         return;
     }
-    const bool potted = InPocket(RoundHalfEven(ball.X()), RoundHalfEven(ball.Y()));
+    const bool potted = InPocket({RoundHalfEven(ball.X()), RoundHalfEven(ball.Y())});
     if (i == 1) {
         if (!potted && OnTable(ball)) return;
-        ball.Init(Window, CueBallFile, CueSpot.X, CueSpot.Y, 0, 0);
+        ball.Init(Window, CueBallFile, CueSpot);
         State.CueBallLost[State.CurrentPlayer] = true;
         Report(TCueBallLost{State.CurrentPlayer});
         return;

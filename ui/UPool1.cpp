@@ -21,7 +21,6 @@
 #include "Texts.h"
 #include "UAbout.h"
 #include "UPlayers.h"
-#include "game/Geometry.h"
 #include "game/Layout.h"
 #include "view/QtPicture.h"
 

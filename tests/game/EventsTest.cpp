@@ -86,12 +86,12 @@ TEST_F(EventsTest, AShotReportsWhatHappensInItsOrder) {
         S().Force = 2;
         Game.Command(game::TCommand::Strike);
         Ball(1).SetSpeed(c.cueBall ? 1 : 0, 0);
-        if (c.cueBall) Ball(1).SetPos(30, 30);
+        if (c.cueBall) Ball(1).SetPos({30, 30});
         for (int k = 0; k < c.objectBalls; ++k) {
-            Ball(2 + k).SetPos(770, 490);
+            Ball(2 + k).SetPos({770, 490});
             Ball(2 + k).SetSpeed(1, 0);
         }
-        if (c.lastBall) Ball(11).SetPos(400, 260);
+        if (c.lastBall) Ball(11).SetPos({400, 260});
         RollToEnd();
         EXPECT_EQ(Recorder.Line, c.events) << c.what;
     }
@@ -109,7 +109,7 @@ TEST_F(EventsTest, TheCueReportsItsDirectionOnlyWhenItTurns) {
 
     // The computer's two steps before its strike: laid back, then turned at its target.
     S().VsComputer = true;
-    Ball(11).SetPos(400, 100);
+    Ball(11).SetPos({400, 100});
     Game.Command(game::TCommand::TurnRight);
     Recorder.Line.clear();
     S().AiStep = 1;

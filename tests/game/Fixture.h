@@ -57,7 +57,7 @@ protected:
     }
     // Object balls out of the way, far off the table, so a ball can roll alone.
     void ClearTable() {
-        for (int i = 2; i <= game::BallCount; ++i) Ball(i).SetPos(3000 + 40 * i, 3000);
+        for (int i = 2; i <= game::BallCount; ++i) Ball(i).SetPos({3000.0 + 40 * i, 3000});
     }
     void Strike(int force) {
         S().Force = force;

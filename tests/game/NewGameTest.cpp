@@ -109,7 +109,7 @@ TEST_F(NewGameTest, RestartDuringARollPutsEverythingBackAndStopsTheTimers) {
 
 TEST_F(NewGameTest, APictureThatCannotBeReadStopsTheNewGameThere) {
     Start();
-    Ball(1).SetPos(300, 300);
+    Ball(1).SetPos({300, 300});
     S().Restitution = 1;
     Failing = {"table.bmp"};
     EXPECT_THROW(Game.NewGame(), game::TPictureError);

@@ -46,8 +46,8 @@ protected:
 };
 
 TEST_F(OpponentTest, AimsAtTheHighestNumberedObjectBallLeft) {
-    Ball(3).SetPos(500, 100);
-    Ball(7).SetPos(315, 360);
+    Ball(3).SetPos({500, 100});
+    Ball(7).SetPos({315, 360});
     BeginTurn();
     Steps(2);
     ExpectAimedAt(std::atan(1.0));
@@ -63,8 +63,8 @@ TEST_F(OpponentTest, ABallRestingOffThePictureIsNeverTheTarget) {
     for (const Case c : {Case{-5, 300}, {805, 300}, {400, -5}, {400, 525}, {0, 260}}) {
         Game.NewGame();
         ClearTable();
-        Ball(5).SetPos(600, 100);
-        Ball(11).SetPos(c.x, c.y);
+        Ball(5).SetPos({600, 100});
+        Ball(11).SetPos({c.x, c.y});
         BeginTurn();
         Steps(2);
         const double tx = 600 - Ball(1).X(), ty = 100 - Ball(1).Y();
@@ -75,7 +75,7 @@ TEST_F(OpponentTest, ABallRestingOffThePictureIsNeverTheTarget) {
     // With no other object ball, none is a target: the cue stays along +x, not drawn back.
     Game.NewGame();
     ClearTable();
-    Ball(11).SetPos(-5, 300);
+    Ball(11).SetPos({-5, 300});
     BeginTurn();
     Steps(2);
     EXPECT_EQ(S().Cue.DirX(), 1);
@@ -88,7 +88,7 @@ TEST_F(OpponentTest, StrikesWithAForceFrom15To24AndAnErrorOfOneOrTwoDegrees) {
     for (int shot = 0; shot < 200; ++shot) {
         Game.NewGame();
         ClearTable();
-        Ball(2).SetPos(400, 260);  // straight to the right
+        Ball(2).SetPos({400, 260});  // straight to the right
         BeginTurn();
         Draws.clear();
         Steps(3);
@@ -113,7 +113,7 @@ TEST_F(OpponentTest, StrikesWithAForceFrom15To24AndAnErrorOfOneOrTwoDegrees) {
 }
 
 TEST_F(OpponentTest, ATargetToTheLeftAddsTheHalfTurn) {
-    Ball(2).SetPos(100, 260);
+    Ball(2).SetPos({100, 260});
     BeginTurn();
     Steps(2);
     ExpectAimedAt(3.141592);
@@ -123,7 +123,7 @@ TEST_F(OpponentTest, ATargetStraightAboveOrNoneLeftStrikesAlongPlusX) {
     for (const double targetX : {215.0, 5000.0}) {  // 5000: parked, so no target at all
         Game.NewGame();
         ClearTable();
-        Ball(2).SetPos(targetX, targetX == 215 ? 100 : 1000);
+        Ball(2).SetPos({targetX, targetX == 215 ? 100.0 : 1000.0});
         BeginTurn();
         Steps(2);
         EXPECT_EQ(S().Cue.Points[2].X, 195) << targetX;  // not turned, not drawn back
@@ -136,12 +136,12 @@ TEST_F(OpponentTest, ATargetStraightAboveOrNoneLeftStrikesAlongPlusX) {
 
 TEST_F(OpponentTest, KeepingTheTurnStrikesAgain600msAfterTheBallsStop) {
     S().VsComputer = true;
-    Ball(2).SetPos(400, 260);
+    Ball(2).SetPos({400, 260});
     BeginTurn();
     Steps(3);
     // Replace the computer's shot by one that pots ball 3 and keeps the cue ball.
     Ball(1).SetSpeed(0.6, 0);
-    Ball(3).SetPos(770, 490);
+    Ball(3).SetPos({770, 490});
     Ball(3).SetSpeed(1, 0);
     while (Window.Timers[0].Enabled) Driver.Fire(game::TTimerId::Timer1);
     const std::int64_t stopped = Window.Clock;

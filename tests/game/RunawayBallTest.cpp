@@ -48,7 +48,7 @@ TEST_F(RunawayBallTest, AMovingObjectBallOnOrBeyondTheEdgeRestsThereAndScoresNot
                                {400.0, 0.0},
                                {400.0, -5.0},
                                {400.0, 520.0}}) {
-        Ball(2).SetPos(x, y);
+        Ball(2).SetPos({x, y});
         Ball(2).SetSpeed(10000, -10000);
         Game.PocketBall(2);
         EXPECT_EQ(Ball(2).X(), x);
@@ -59,7 +59,7 @@ TEST_F(RunawayBallTest, AMovingObjectBallOnOrBeyondTheEdgeRestsThereAndScoresNot
     }
     EXPECT_TRUE(Window.Strips[0].Placements.empty());
     // Just inside the edge the pocket still takes it.
-    Ball(2).SetPos(400, 1);
+    Ball(2).SetPos({400, 1});
     Ball(2).SetSpeed(1, 0);
     Game.PocketBall(2);
     EXPECT_EQ(S().Score[0], 1);
@@ -68,7 +68,7 @@ TEST_F(RunawayBallTest, AMovingObjectBallOnOrBeyondTheEdgeRestsThereAndScoresNot
 TEST_F(RunawayBallTest, ABallThrownOffThePictureEndsTheShotAndTheGameCanGoOn) {
     // A restitution this large sends the struck ball off at the velocity limit.
     S().Restitution = 1e308;
-    Ball(2).SetPos(300, 260);
+    Ball(2).SetPos({300, 260});
     Strike(25);
     const int ticks = RollToEnd(1000);
     EXPECT_LT(ticks, 1000);

@@ -17,7 +17,7 @@ protected:
     }
     void Tick() { Driver.Fire(game::TTimerId::Timer1); }
     void Roll(int i, double x, double y, double vx, double vy) {
-        Ball(i).SetPos(x, y);
+        Ball(i).SetPos({x, y});
         Ball(i).SetSpeed(vx, vy);
         Window.SetTimerEnabled(game::TTimerId::Timer1, true);
         S().Phase = game::phRolling;
@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(TickTest, LoneBallRollsNineteenTicksAndTheTwentiethEndsTheShot) {
-    Ball(2).SetPos(600, 400);  // one object ball left keeps the game going
+    Ball(2).SetPos({600, 400});  // one object ball left keeps the game going
     Roll(1, 215, 260, 2, 0);
     for (int tick = 1; tick <= 19; ++tick) {
         const double before = Ball(1).X();
@@ -87,8 +87,8 @@ TEST_F(TickTest, BallThatStopsOverAPocketStaysThere) {
 }
 
 TEST_F(TickTest, TouchingBallsAtRestPartSoALaterShotCanMeetThemAgain) {
-    Ball(2).SetPos(400, 260);
-    Ball(3).SetPos(410, 260);
+    Ball(2).SetPos({400, 260});
+    Ball(3).SetPos({410, 260});
     Roll(4, 400, 300, 0.1, 0);  // nothing moves: the shot ends at once
     S().SetContact(2, 3, true);
     Tick();

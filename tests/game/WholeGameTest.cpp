@@ -5,7 +5,7 @@
 
 #include "Fixture.h"
 #include "WholeGamePlayer.h"
-#include "game/Geometry.h"
+#include "game/Layout.h"
 
 namespace {
 

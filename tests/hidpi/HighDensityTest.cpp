@@ -100,7 +100,7 @@ TEST_F(HighDensityTest, BallsLieWhereTheirPositionsSayToTheDevicePixel) {
     // Each ball well apart from the others, between table pixels by a different part.
     const double parts[] = {0.3, 0.6, 0.8, 0.45};
     for (int i = 1; i <= game::BallCount; ++i)
-        S().Ball(i).SetPos(60 + 62 * i + parts[i % 4], 120 + 110 * (i % 3) + parts[(i + 1) % 4]);
+        S().Ball(i).SetPos({60 + 62 * i + parts[i % 4], 120 + 110 * (i % 3) + parts[(i + 1) % 4]});
     F().Game.DrawTable();
     F().Game.DrawBalls();
     QTest::qWait(50);

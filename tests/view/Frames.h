@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "game/Game.h"
-#include "game/Geometry.h"
+#include "game/Layout.h"
 #include "game/Rounding.h"
 #include "view/ImageCanvas.h"
 #include "view/QtPicture.h"

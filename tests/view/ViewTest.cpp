@@ -56,7 +56,7 @@ TEST(ViewTest, ABallIsPlacedAtItsRoundedCentreMinusTheRadiusWithoutItsKeyColour)
     };
     for (const Case c : {Case{215, 205}, {100.5, 90}, {101.5, 92}}) {
         canvas.Rectangle(0, 0, 800, 520);
-        ball.SetPos(c.x, 260);
+        ball.SetPos({c.x, 260});
         ball.Draw(canvas, 10);
         EXPECT_EQ(At(canvas, c.left, 250), 0x00ff00u) << c.x;
         EXPECT_EQ(At(canvas, c.left - 1, 250), 0x000000u) << c.x;

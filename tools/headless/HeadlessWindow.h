@@ -13,7 +13,6 @@
 
 #include "RecordingCanvas.h"
 #include "game/Game.h"
-#include "game/Geometry.h"
 #include "game/Layout.h"
 #include "game/Ports.h"
 

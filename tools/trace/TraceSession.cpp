@@ -210,7 +210,7 @@ void TTraceSession::Command(const std::string& verb, const std::string& rest) {
             !Parse(args[2], y) || !Parse(args[3], vx) || !Parse(args[4], vy))
             return bad();
         game::TBall& ball = Game.FixtureState().Ball(i);
-        ball.SetPos(x, y);
+        ball.SetPos({x, y});
         ball.SetSpeed(vx, vy);
     } else if (verb == "wait" && args.size() == 1) {
         std::int64_t ms;
