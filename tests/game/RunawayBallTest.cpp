@@ -81,6 +81,23 @@ TEST_F(RunawayBallTest, ABallThrownOffThePictureEndsTheShotAndTheGameCanGoOn) {
 
 }  // namespace
 
+// The bound can fall on the tick that carries the cue ball off the picture, before any pass
+// could put it back: the shot's end puts it on its spot, or no shot could follow.
+TEST_F(RunawayBallTest, ACueBallOffThePictureAtTheBoundGoesBackToItsSpot) {
+    ClearTable();
+    Ball(11).SetPos({400, 260});  // a ball left, so the game goes on
+    Game.SetFriction(0);
+    Strike(2);
+    S().ShotTicks = game::MaxShotTicks - 1;
+    Ball(1).SetPos({797, 260});
+    Ball(1).SetSpeed(5, 0);
+    EXPECT_EQ(RollToEnd(10), 1);
+    EXPECT_EQ(Ball(1).X(), 215);
+    EXPECT_EQ(Ball(1).Y(), 260);
+    EXPECT_EQ(Ball(1).VX(), 0);
+    EXPECT_EQ(S().CurrentPlayer, 1);  // a lost cue ball passes the turn
+}
+
 // Settings under which balls roll for ever: no friction, or a friction that speeds them up,
 // or a restitution that gives more than the loss takes. Each shot still ends, at the latest
 // at the bound, on a table that can be played on: every ball at rest, the cue ball on it.

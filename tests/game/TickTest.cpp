@@ -119,6 +119,23 @@ TEST_F(TickTest, FrictionAboveOneStillEndsTheShot) {
     EXPECT_FALSE(Window.Timers[0].Enabled);
 }
 
+TEST(FrictionTest, AFrictionAboveOneStopsABallNoFasterThanItAndSlowsAFasterOne) {
+    const double equal = std::sqrt(0.1 * 0.1 + 1.3 * 1.3);  // where v - v F / s is not exactly 0
+    struct Case {
+        const char* what;
+        double vx, vy, friction, vx2, vy2;
+    };
+    for (const Case c : {Case{"slower", 0.6, 0.8, 1.5, 0, 0},
+                         {"exactly as fast", 0.1, 1.3, equal, 0, 0},
+                         {"faster", 3, 4, 1.5, 2.1, 2.8}}) {
+        game::TBall ball;
+        ball.SetSpeed(c.vx, c.vy);
+        game::ApplyFriction(ball, c.friction);
+        EXPECT_EQ(ball.VX(), c.vx2) << c.what;
+        EXPECT_NEAR(ball.VY(), c.vy2, 1e-15) << c.what;
+    }
+}
+
 TEST_F(TickTest, FrictionOfZeroOrBelowNeverSlowsABallAndHarmsNothing) {
     struct Case {
         double friction, speedAfter10;
