@@ -9,7 +9,6 @@
 #include "FloatText.h"
 #include "Fonts.h"
 #include "Texts.h"
-#include "UPool1.h"
 
 namespace ui {
 
@@ -54,8 +53,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, ClosableDialog) {
 }
 
 void TForm2::Button1Click() {
-    Form1->Change_coef_f(Edit1->text(), Edit2->text());
-    hide();
+    emit Confirmed(Edit1->text(), Edit2->text());
 }
 
 }  // namespace ui

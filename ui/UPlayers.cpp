@@ -8,7 +8,6 @@
 #include "FitToText.h"
 #include "Fonts.h"
 #include "Texts.h"
-#include "UPool1.h"
 
 namespace ui {
 
@@ -62,12 +61,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, ClosableDialog) {
 }
 
 void TForm3::BitBtn1Click() {
-    Form1->Change_names(Edit1->text(), Edit2->text());
-    if (CompGame->isChecked()) {
-        Form1->ChangeGameC();
-    } else {
-        Form1->ChangeGameT();
-    }
+    emit Confirmed(Edit1->text(), Edit2->text(), CompGame->isChecked());
     hide();
 }
 

@@ -12,15 +12,11 @@
 #include <algorithm>
 
 #include "AppIcon.h"
-#include "Congratulations.h"
 #include "ErrorBox.h"
 #include "FitToText.h"
 #include "FloatText.h"
 #include "Fonts.h"
-#include "Settings.h"
 #include "Texts.h"
-#include "UAbout.h"
-#include "UPlayers.h"
 #include "game/Layout.h"
 #include "view/QtPicture.h"
 
@@ -254,16 +250,16 @@ void TForm1::ChangeGameC() {
     Game.SetComputerOpponent(true);
 }
 void TForm1::N2Click() {
-    ShowWindow(Form2);
+    emit ParametersWanted();
 }
 void TForm1::N3Click() {
-    ShowWindow(Form3);
+    emit PlayersWanted();
 }
 void TForm1::N5Click() {
     close();
 }
 void TForm1::N6Click() {
-    ShowWindow(Form4);
+    emit AboutWanted();
 }
 
 std::unique_ptr<game::IPicture> TForm1::NewPicture() {
@@ -298,13 +294,11 @@ void TForm1::SetForceText(const std::string& text) {
 }
 
 void TForm1::ShowWinner(const std::string& name) {
-    Form5->Announce(QString::fromStdString(name));
-    ShowWindow(Form5);
+    emit WinnerFound(QString::fromStdString(name));
 }
 
 void TForm1::ShowDraw() {
-    Form5->AnnounceDraw();
-    ShowWindow(Form5);
+    emit DrawFound();
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {

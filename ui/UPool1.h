@@ -50,7 +50,9 @@ public:
     void N6Click();
     void Timer2Timer();
 
-    game::TGame Game{*this};
+    // The game open for writing, as TGame::FixtureState is: for test fixtures that set up what
+    // no play would reach. The windows reach the game through the handlers above.
+    game::TGame& FixtureGame() { return Game; }
 
     // The game's window.
     std::unique_ptr<game::IPicture> NewPicture() override;
@@ -65,6 +67,14 @@ public:
     void ShowWinner(const std::string& name) override;
     void ShowDraw() override;
     void Close() override { close(); }
+
+signals:
+    // What the other windows are wanted for; the program connects them.
+    void ParametersWanted();
+    void PlayersWanted();
+    void AboutWanted();
+    void WinnerFound(const QString& name);
+    void DrawFound();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -99,6 +109,7 @@ private:
     // Tells a screen reader whose turn it is and the score, as the game's events change them.
     std::unique_ptr<TGameDescription> Description;
 
+    game::TGame Game{*this};
     bool FreeAreaPressed = false;
 };
 

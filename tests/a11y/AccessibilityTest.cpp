@@ -329,7 +329,7 @@ TEST_F(AccessibilityTest, ThePlayerToMoveIsUnderlinedAsWellAsRed) {
 
     EXPECT_TRUE(p1->font().underline());
     EXPECT_FALSE(p2->font().underline());
-    F().Game.SwitchPlayer();
+    F().FixtureGame().SwitchPlayer();
     EXPECT_FALSE(p1->font().underline());
     EXPECT_TRUE(p2->font().underline());
     EXPECT_EQ(p2->palette().color(QPalette::WindowText), QColor(255, 0, 0));

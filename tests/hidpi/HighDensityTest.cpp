@@ -83,7 +83,7 @@ TEST_F(HighDensityTest, TheTableHasDetailThatADoublingOfItsPixelsHasNot) {
     EXPECT_GT(UnevenBlocks(table, {600, 200, 200, 200}), 0.5);  // the cloth
     EXPECT_GT(UnevenBlocks(table, {974, 494, 52, 52}), 0.5);    // ball 2 and its edge
     EXPECT_GT(UnevenBlocks(table, {20, 300, 120, 200}), 0.5);   // the wooden rail
-    const QImage doubled = testing_support::PlainFrame(F().Game).scaled(1600, 1040);
+    const QImage doubled = testing_support::PlainFrame(F().FixtureGame()).scaled(1600, 1040);
     EXPECT_LT(UnevenBlocks(doubled, {0, 0, 1600, 1040}), 0.001);
     // The cue's edges are blended with the cloth, not stepped.
     int blended = 0;
@@ -101,8 +101,8 @@ TEST_F(HighDensityTest, BallsLieWhereTheirPositionsSayToTheDevicePixel) {
     const double parts[] = {0.3, 0.6, 0.8, 0.45};
     for (int i = 1; i <= game::BallCount; ++i)
         S().Ball(i).SetPos({60 + 62 * i + parts[i % 4], 120 + 110 * (i % 3) + parts[(i + 1) % 4]});
-    F().Game.DrawTable();
-    F().Game.DrawBalls();
+    F().FixtureGame().DrawTable();
+    F().FixtureGame().DrawBalls();
     QTest::qWait(50);
     const QImage table = Grabbed();
     int betweenTablePixels = 0;
@@ -164,7 +164,7 @@ TEST_F(HighDensityTest, FinerThanTheFinestArtTheViewPaintsAtItAndTheWindowScales
         EXPECT_EQ(variants.Current().size(), variants.Placed().size() * 3);
     }
     // The window shows the frame painted at three times, each of its pixels blown up.
-    const QImage frame = testing_support::FreshFrame(F().Game, 3);
+    const QImage frame = testing_support::FreshFrame(F().FixtureGame(), 3);
     const QImage window = OnTheWindow(*Table());
     ASSERT_EQ(window.size(), QSize(qRound(800 * Ratio()), qRound(520 * Ratio())));
     int differing = 0;
