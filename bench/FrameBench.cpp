@@ -91,10 +91,10 @@ void BM_WholeFrame(benchmark::State& state) {
     const TPositions start = Break().front();
     int which = 0;
     for (auto _ : state) {
-        frames.Game.FixtureState().TableBitmap = std::move(tables[which]);
+        frames.Game.FixturePictures().FixtureTable() = std::move(tables[which]);
         frames.Draw(start);
         frames.Game.CueDraw();
-        tables[which] = std::move(frames.Game.FixtureState().TableBitmap);
+        tables[which] = std::move(frames.Game.FixturePictures().FixtureTable());
         which ^= 1;
     }
 }

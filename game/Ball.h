@@ -5,10 +5,7 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
-#include <string>
 
-#include "Ports.h"
 #include "Types.h"
 
 namespace game {
@@ -22,11 +19,12 @@ struct TBall {
     double PosY = 0;
     double VelX = 0;
     double VelY = 0;
-    std::unique_ptr<IPicture> Sprite;
 
-    // Puts the ball at rest on its spot first, then reads a new transparent picture; when the
-    // reading fails the ball keeps its spot and an empty picture, and the error passes on.
-    void Init(IMainWindow& window, const std::string& SpriteFile, TPointD spot);
+    // At rest on a spot.
+    void Place(TPointD spot) {
+        SetPos(spot);
+        SetSpeed(0, 0);
+    }
     void SetPos(TPointD position) {
         PosX = position.X;
         PosY = position.Y;
@@ -40,12 +38,8 @@ struct TBall {
     double VY() const { return VelY; }
 
     // Takes a potted object ball off the table: parked at rest outside the picture at a spot
-    // of its own, and shown on the shooter's strip. Called before the shooter's count rises.
-    void Pot(IMainWindow& window, const std::array<std::uint8_t, 2>& Score,
-             std::uint8_t CurrentPlayer);
-
-    // Places the sprite so that its point (BallRadius, BallRadius) lies on the rounded centre.
-    void Draw(ICanvas& canvas, int BallRadius) const;
+    // of its own. Called before the shooter's count rises.
+    void Pot(const std::array<std::uint8_t, 2>& Score);
 };
 
 }  // namespace game

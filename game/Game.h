@@ -9,6 +9,7 @@
 
 #include "Commands.h"
 #include "Events.h"
+#include "Frame.h"
 #include "GameState.h"
 #include "Ports.h"
 #include "Random.h"
@@ -27,10 +28,11 @@ inline constexpr std::int32_t MaxShotTicks = 48000;
 // The game behind the main window: the rules, the simulation tick, the cue and the computer
 // opponent. The window calls the verbs below from its events and timers, handing in what the
 // player set; the game reaches the window only through IMainWindow, and tells what happens to
-// its listeners.
+// its listeners. Each verb is one step: its rules change the state and say what the frame
+// needs, and the frame is painted once, from the state, when the step is over.
 class TGame {
 public:
-    explicit TGame(IMainWindow& window) : Window(window) {}
+    explicit TGame(IMainWindow& window) : Window(window), Painter(window) {}
 
     // As the main window opens: the default friction, then a new game.
     void Open();
@@ -60,15 +62,17 @@ public:
     void SwitchPlayer();
     void EndShot();
 
-    // The cue operations with their repaints.
+    // The cue operations, each with the frame it needs.
     void CueReset();
     void CueRotate(double Angle);
     void CueShift(std::int32_t Distance);
     void CueDraw();
 
-    // Painting of the table.
-    void DrawTable();
-    void DrawBalls();
+    // The table and the balls painted now, as they are.
+    void DrawTable() { Painter.DrawTable(); }
+    void DrawBalls() { Painter.DrawBalls(State); }
+    const TFramePainter& Pictures() const { return Painter; }
+    TFramePainter& FixturePictures() { return Painter; }
 
     // False from the start of a new game until it has laid out the whole table. A new game
     // stopped by a picture that cannot be read leaves the table half laid, and no shot may be
@@ -89,11 +93,24 @@ public:
     void RemoveListener(IGameListener& listener);
 
 private:
+    // Marks a verb as a step: the outermost one paints the frame its rules asked for when it
+    // ends, also when a picture error ends it, as far as it got.
+    class TStep {
+    public:
+        explicit TStep(TGame& game) : Game(game) { ++Game.Depth; }
+        ~TStep();
+        TStep(const TStep&) = delete;
+        TStep& operator=(const TStep&) = delete;
+
+    private:
+        TGame& Game;
+    };
+    void Want(TFrame frame) { Frame = Then(Frame, frame); }
+
     // The steps of one tick, in their order.
     void MovingBallsPass();
     void CushionPass();
     void MovementPass();
-    void DrawFrame();
     void EndOfShot();
     void StopShot();
 
@@ -110,7 +127,10 @@ private:
     TGameState State;
     TRandom Rng;
     IMainWindow& Window;
+    TFramePainter Painter;
     std::vector<IGameListener*> Listeners;
+    TFrame Frame = TFrame::Unchanged;
+    int Depth = 0;
     bool Laid = false;
 };
 

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "Ball.h"
@@ -13,7 +12,6 @@
 #include "Cushion.h"
 #include "Layout.h"
 #include "Players.h"
-#include "Ports.h"
 #include "Types.h"
 
 namespace game {
@@ -25,7 +23,6 @@ inline constexpr int CushionCount = static_cast<int>(CushionRows.size());
 // players see them; use Ball(i) and Contact(i, j).
 struct TGameState {
     TGamePhase Phase = phAiming;
-    std::unique_ptr<IPicture> TableBitmap;
     std::int32_t BallRadius = 0;
     std::array<TBall, BallCount> Balls{};
     std::array<TCushion, CushionCount> Cushions{};
@@ -60,8 +57,13 @@ struct TGameState {
     }
 };
 
-// Every ball at its start spot at rest, each with a new picture of its own.
-void InitBalls(TGameState& state, IMainWindow& window);
+// Each ball's start spot and picture file.
+struct TBallSpot {
+    const char* File;
+    TPointD Spot;
+};
+const TBallSpot& BallSpot(int ball);
+
 void InitCushions(TGameState& state);
 
 }  // namespace game

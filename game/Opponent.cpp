@@ -45,6 +45,7 @@ std::int32_t ChooseForce(TRandom& rng) {
 }
 
 void TGame::ComputerStep() {
+    const TStep step(*this);
     switch (State.AiStep) {
         case 1:
             OpponentReset();

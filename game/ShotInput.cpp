@@ -7,6 +7,7 @@
 namespace game {
 
 void TGame::Command(TCommand command) {
+    const TStep step(*this);
     if (command == TCommand::Quit) {
         Window.Close();
         return;
@@ -51,6 +52,7 @@ void TGame::SendCueBall() {
 }
 
 void TGame::AimAt(TPoint point) {
+    const TStep step(*this);
     const TPointD aim = State.Cue.Dir;
     CueReset();
     const double bx = State.Ball(1).X();
@@ -65,6 +67,7 @@ void TGame::AimAt(TPoint point) {
 }
 
 void TGame::SetForce(std::int32_t force) {
+    const TStep step(*this);
     State.Force = force;
     Window.SetForceText(std::to_string(force));
     State.ShotForce = force;

@@ -53,7 +53,7 @@ protected:
     game::TGameState& S() { return Game.FixtureState(); }
     game::TBall& Ball(int i) { return Game.FixtureState().Ball(i); }
     const std::string& File(int i) {
-        return static_cast<const TFakePicture&>(*Ball(i).Sprite).File;
+        return static_cast<const TFakePicture&>(*Game.Pictures().Ball(i)).File;
     }
     // Object balls out of the way, far off the table, so a ball can roll alone.
     void ClearTable() {

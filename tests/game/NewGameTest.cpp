@@ -36,11 +36,12 @@ TEST_F(NewGameTest, LaysOutTheTableAndPlayer1ToShoot) {
     EXPECT_EQ(File(11), "b5.bmp");
     EXPECT_EQ(File(6), "b6.bmp");
     for (int i = 1; i <= game::BallCount; ++i) {
-        EXPECT_TRUE(static_cast<const testing_support::TFakePicture&>(*Ball(i).Sprite).Transparent);
+        EXPECT_TRUE(static_cast<const testing_support::TFakePicture&>(*Game.Pictures().Ball(i))
+                        .Transparent);
     }
 
     // Each ball holds a picture of its own, also where balls share a file.
-    EXPECT_NE(Ball(7).Sprite.get(), Ball(2).Sprite.get());
+    EXPECT_NE(Game.Pictures().Ball(7), Game.Pictures().Ball(2));
 
     const game::TCushion& jaw = S().Cushions[6];
     EXPECT_EQ(jaw.X() + jaw.DX(), 40);
@@ -116,7 +117,7 @@ TEST_F(NewGameTest, APictureThatCannotBeReadStopsTheNewGameThere) {
     // The steps before the table took effect, the balls kept what they held.
     EXPECT_DOUBLE_EQ(S().Restitution, 0.8);
     EXPECT_EQ(Ball(1).X(), 300);
-    EXPECT_EQ(S().TableBitmap->Width(), 0);
+    EXPECT_EQ(Game.Pictures().Table()->Width(), 0);
 
     Failing = {"b3.bmp"};
     Widths["b1.bmp"] = 30;
@@ -125,7 +126,7 @@ TEST_F(NewGameTest, APictureThatCannotBeReadStopsTheNewGameThere) {
     // radius were not reached.
     EXPECT_EQ(Ball(1).X(), 215);
     EXPECT_EQ(Ball(3).X(), 535);
-    EXPECT_EQ(Ball(3).Sprite->Width(), 0);
+    EXPECT_EQ(Game.Pictures().Ball(3)->Width(), 0);
     EXPECT_EQ(S().BallRadius, 12);
     // No shot on a half-laid table; the cue still turns.
     Game.Command(game::TCommand::Strike);
@@ -166,7 +167,8 @@ TEST_F(NewGameTest, EveryPictureTheGameReadsIsOneTheBuildPaintsAndInstalls) {
                                                  std::string(picture::PictureExtension);
                            });
     };
-    EXPECT_TRUE(inSet(static_cast<const testing_support::TFakePicture&>(*S().TableBitmap).File));
+    EXPECT_TRUE(
+        inSet(static_cast<const testing_support::TFakePicture&>(*Game.Pictures().Table()).File));
     for (int i = 1; i <= game::BallCount; ++i) EXPECT_TRUE(inSet(File(i))) << File(i);
 }
 

@@ -89,7 +89,7 @@ TEST_F(RulesTest, PottedObjectBallIsParkedAndShownOnTheShootersStrip) {
     EXPECT_EQ(S().Score, (std::array<std::uint8_t, 2>{3, 1}));
     ASSERT_EQ(Window.Strips[1].Placements.size(), 1u);
     EXPECT_EQ(Window.Strips[1].Placements[0].X, 0);
-    EXPECT_EQ(Window.Strips[1].Placements[0].Picture, Ball(5).Sprite.get());
+    EXPECT_EQ(Window.Strips[1].Placements[0].Picture, Game.Pictures().Ball(5));
     EXPECT_TRUE(Window.Strips[0].Placements.empty());
 
     Ball(6).SetPos({30, 30});
@@ -165,7 +165,7 @@ TEST_F(RulesTest, TheTurnPassesUnlessTheShooterPotsAndKeepsTheCueBall) {
 TEST_F(RulesTest, TheEndOfAShotLaysTheCueBackDrawnBackByTheForce) {
     Shot(0, false);
     EXPECT_DOUBLE_EQ(S().Cue.Points[2].X, Ball(1).X() - 20 - S().ShotForce);
-    EXPECT_EQ(Window.Table.Polygons, 2);  // once by the shift, once more
+    EXPECT_EQ(Window.Table.Polygons, 1);  // painted once, in the frame of the shot's last tick
 }
 
 TEST_F(RulesTest, TheComputerTakesPlayer2sTurnsOnly) {
@@ -204,7 +204,7 @@ TEST_F(RulesTest, TheGameEndsWhenNoObjectBallIsLeftOnTheTable) {
         // The turn rule still runs; the computer does not start.
         EXPECT_EQ(S().CurrentPlayer, 1);
         EXPECT_FALSE(Window.Timers[1].Enabled);
-        EXPECT_EQ(Window.Table.Polygons, 2);
+        EXPECT_EQ(Window.Table.Polygons, 1);
         // No shot in a game that is over.
         Game.Command(game::TCommand::Strike);
         EXPECT_FALSE(Window.Timers[0].Enabled);

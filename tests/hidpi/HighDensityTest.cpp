@@ -36,7 +36,8 @@ protected:
     // position puts it: the top-left corner in device pixels.
     QPoint BestFit(const QImage& table, int i) {
         const game::TBall& ball = S().Ball(i);
-        const QImage sprite = view::QtPictureOf(*ball.Sprite).Variants()->ForRatio(Ratio());
+        const QImage sprite =
+            view::QtPictureOf(*F().FixtureGame().Pictures().Ball(i)).Variants()->ForRatio(Ratio());
         const QPoint expected(game::RoundHalfEven((ball.X() - S().BallRadius) * Ratio()),
                               game::RoundHalfEven((ball.Y() - S().BallRadius) * Ratio()));
         QPoint best;
@@ -109,7 +110,7 @@ TEST_F(HighDensityTest, BallsLieWhereTheirPositionsSayToTheDevicePixel) {
     for (int i = 1; i <= game::BallCount; ++i) {
         const game::TBall& ball = S().Ball(i);
         const QPoint fit = BestFit(table, i);
-        const double size = std::round(ball.Sprite->Width() * Ratio());
+        const double size = std::round(F().FixtureGame().Pictures().Ball(i)->Width() * Ratio());
         // The picture's middle against the ball's centre, in device pixels.
         EXPECT_NEAR(fit.x() + size / 2, (ball.X() + 0.5) * Ratio(), 1) << i;
         EXPECT_NEAR(fit.y() + size / 2, (ball.Y() + 0.5) * Ratio(), 1) << i;
@@ -159,7 +160,8 @@ TEST_F(HighDensityTest, FinerThanTheFinestArtTheViewPaintsAtItAndTheWindowScales
         EXPECT_EQ(control->Canvas().Ratio(), 3) << name;
         EXPECT_EQ(control->Canvas().Shown().size(), control->size() * 3) << name;
     }
-    for (const game::IPicture* picture : {S().TableBitmap.get(), S().Ball(1).Sprite.get()}) {
+    for (const game::IPicture* picture :
+         {F().FixtureGame().Pictures().Table(), F().FixtureGame().Pictures().Ball(1)}) {
         const auto& variants = *static_cast<const view::TQtPicture&>(*picture).Variants();
         EXPECT_EQ(variants.Current().size(), variants.Placed().size() * 3);
     }
