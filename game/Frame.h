@@ -34,7 +34,7 @@ void PlaceBall(ICanvas& canvas, const IPicture& picture, TPointD centre, int rad
 // the cue as the state has them, and the potted balls on the players' strips.
 class TFramePainter {
 public:
-    explicit TFramePainter(IMainWindow& window) : Window(window) {}
+    explicit TFramePainter(ISurfaces& surfaces) : Window(surfaces) {}
 
     // The last game's pictures go before a new game's are read, so the two are never held at
     // once.
@@ -59,7 +59,7 @@ public:
     std::unique_ptr<IPicture>& FixtureTable() { return TablePicture; }
 
 private:
-    IMainWindow& Window;
+    ISurfaces& Window;
     std::unique_ptr<IPicture> TablePicture;
     std::array<std::unique_ptr<IPicture>, BallCount> BallPictures;
 };

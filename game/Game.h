@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,12 +28,18 @@ inline constexpr std::int32_t MaxShotTicks = 48000;
 
 // The game behind the main window: the rules, the simulation tick, the cue and the computer
 // opponent. The window calls the verbs below from its events and timers, handing in what the
-// player set; the game reaches the window only through IMainWindow, and tells what happens to
-// its listeners. Each verb is one step: its rules change the state and say what the frame
-// needs, and the frame is painted once, from the state, when the step is over.
+// player set; the rules reach the window only through IMainWindow, the frame painter its
+// surfaces through ISurfaces, and the game tells what happens to its listeners. Each verb is
+// one step: its rules change the state and say what the frame needs, and the frame is painted
+// once, from the state, when the step is over.
 class TGame {
 public:
-    explicit TGame(IMainWindow& window) : Window(window), Painter(window) {}
+    TGame(IMainWindow& window, ISurfaces& surfaces) : Window(window), Painter(surfaces) {}
+    // A window that is both.
+    template <typename TWindow>
+    requires std::derived_from<TWindow, IMainWindow> && std::derived_from<TWindow, ISurfaces>
+    explicit TGame(TWindow& window)
+        : TGame(static_cast<IMainWindow&>(window), static_cast<ISurfaces&>(window)) {}
 
     // As the main window opens: the default friction, then a new game.
     void Open();

@@ -21,7 +21,7 @@ namespace ui {
 
 // The main window: the table, the scoreboards, the players' labels, the force control, the
 // menu and the two timers. It runs the game in its events and is the game's window.
-class TForm1 : public QMainWindow, public game::IMainWindow {
+class TForm1 : public QMainWindow, public game::IMainWindow, public game::ISurfaces {
     Q_OBJECT
 public:
     TForm1();

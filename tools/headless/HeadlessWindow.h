@@ -20,7 +20,7 @@ namespace headless {
 
 // The main window without a window system: virtual timers on a virtual clock, recording
 // surfaces, and pictures read from the working directory like the game's.
-class THeadlessWindow : public game::IMainWindow {
+class THeadlessWindow : public game::IMainWindow, public game::ISurfaces {
 public:
     THeadlessWindow();
 
