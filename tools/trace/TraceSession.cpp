@@ -125,6 +125,15 @@ TLineRead ReadLine(std::istream& in, std::string& line) {
 TTraceSession::TTraceSession(std::ostream& out, std::int64_t eventLimit)
     : Out(out), Limit(eventLimit) {
     Game.JournalDraws(&Draws);
+    Game.AddListener(*this);
+}
+
+void TTraceSession::OnGameEvent(const game::TGameEvent& event) {
+    if (const auto* over = std::get_if<game::TGameOver>(&event)) Over = *over;
+    if (const auto* shot = std::get_if<game::TShotEnded>(&event)) {
+        End = TShotEnd{*shot, Over};
+        Over.reset();
+    }
 }
 
 void TTraceSession::Start() {
@@ -238,10 +247,10 @@ void TTraceSession::Command(const std::string& verb, const std::string& rest) {
 void TTraceSession::Fire(game::TTimerId timer) {
     try {
         if (timer == game::TTimerId::Timer1) {
-            const int stops = Window.Timers[0].Stops;
+            End.reset();
             Driver.Fire(timer);
             PrintTick();
-            if (Window.Timers[0].Stops != stops) PrintEnd();  // only the end of a shot stops it
+            if (End) PrintEnd(*End);
         } else {
             const unsigned step = Game.GameState().AiStep;
             Draws.clear();
@@ -270,15 +279,16 @@ void TTraceSession::PrintTick() {
     Out << "{\"event\":\"tick\",\"t\":" << Window.Clock << ",\"balls\":" << Balls() << "}\n";
 }
 
-void TTraceSession::PrintEnd() {
+void TTraceSession::PrintEnd(const TShotEnd& end) {
     const auto& s = Game.GameState();
-    Out << "{\"event\":\"end\",\"t\":" << Window.Clock << ",\"phase\":\"" << PhaseName(s.Phase)
-        << "\",\"player\":" << unsigned{s.CurrentPlayer} << ",\"score\":[" << unsigned{s.Score[0]}
-        << "," << unsigned{s.Score[1]} << "],\"winner\":";
-    if (s.Phase == game::phGameOver && Window.Winner.Draw)
+    Out << "{\"event\":\"end\",\"t\":" << Window.Clock << ",\"phase\":\""
+        << PhaseName(end.Over ? game::phGameOver : game::phAiming)
+        << "\",\"player\":" << unsigned{end.Shot.NextPlayer} << ",\"score\":["
+        << unsigned{s.Score[0]} << "," << unsigned{s.Score[1]} << "],\"winner\":";
+    if (end.Over && end.Over->Draw)
         Out << "{\"draw\":true}";
-    else if (s.Phase == game::phGameOver)
-        Out << "{\"text\":" << JsonString(Window.Winner.Name) << ",\"headings\":true}";
+    else if (end.Over)
+        Out << "{\"text\":" << JsonString(s.Names[end.Over->Winner]) << ",\"headings\":true}";
     else
         Out << "null";
     Out << "}\n";
