@@ -17,8 +17,8 @@
 #include <cstdio>
 #include <ctime>
 
-#include "ui/Fonts.h"
 #include "ui/Program.h"
+#include "ui/desktop/Fonts.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include "Program.h"
 
-#include "Accessibility.h"
-#include "ErrorBox.h"
-#include "ScreenFit.h"
+#include "ui/accessibility/Accessibility.h"
+#include "ui/widgets/ErrorBox.h"
+#include "ui/desktop/ScreenFit.h"
 
 namespace ui {
 

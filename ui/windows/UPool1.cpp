@@ -11,13 +11,14 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "AppIcon.h"
-#include "ErrorBox.h"
-#include "FitToText.h"
-#include "FloatText.h"
-#include "Fonts.h"
-#include "Texts.h"
 #include "game/Layout.h"
+#include "ui/Texts.h"
+#include "ui/accessibility/Accessibility.h"
+#include "ui/desktop/AppIcon.h"
+#include "ui/desktop/Fonts.h"
+#include "ui/widgets/ErrorBox.h"
+#include "ui/widgets/FitToText.h"
+#include "ui/widgets/FloatText.h"
 #include "view/QtPicture.h"
 
 namespace ui {
@@ -94,6 +95,8 @@ TForm1::TForm1() : QMainWindow(nullptr) {
     move(246, 62);
     Guard([this] { FormCreate(); });
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::BuildControls() {
     auto* client = new QWidget(this);

@@ -8,16 +8,17 @@
 #include <QMenu>
 #include <QTimer>
 
-#include "Accessibility.h"
-#include "ForceBar.h"
-#include "MenuBar.h"
-#include "NameLabel.h"
-#include "StaticLabel.h"
 #include "game/Game.h"
 #include "game/Ports.h"
+#include "ui/widgets/ForceBar.h"
+#include "ui/widgets/MenuBar.h"
+#include "ui/widgets/NameLabel.h"
+#include "ui/widgets/StaticLabel.h"
 #include "view/ImageView.h"
 
 namespace ui {
+
+class TGameDescription;
 
 // The main window: the table, the scoreboards, the players' labels, the force control, the
 // menu and the two timers. It runs the game in its events and is the game's window.
@@ -25,6 +26,7 @@ class TForm1 : public QMainWindow, public game::IMainWindow, public game::ISurfa
     Q_OBJECT
 public:
     TForm1();
+    ~TForm1() override;
 
     void FormCreate();
     void Timer1Timer();
