@@ -53,6 +53,10 @@ public:
 
     // A key's command; the game's keys act only while a player aims.
     void Command(TCommand command);
+    // A player's strike at the force set, while aiming on a table laid out whole.
+    void Strike();
+    // Turns the cue about the cue ball while aiming; a positive angle turns it clockwise.
+    void TurnCue(double angle);
     // Lays the cue behind the cue ball pointing at a point of the table, drawn back by the force.
     void AimAt(TPoint point);
     // The force bar's new position: the next strike's force, and how far the cue is drawn back.
@@ -121,7 +125,7 @@ private:
     void EndOfShot();
     void StopShot();
 
-    void Strike();
+    void StrikeCueBall();
     void SendCueBall();
     void OpponentReset();
     void OpponentAim();

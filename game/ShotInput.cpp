@@ -12,29 +12,39 @@ void TGame::Command(TCommand command) {
         Window.Close();
         return;
     }
-    if (State.Phase != phAiming) return;
-    const TPointD aim = State.Cue.Dir;
     switch (command) {
         case TCommand::Strike:
-            if (Laid) Strike();
+            Strike();
             break;
         case TCommand::TurnLeft:
-            CueRotate(-TurnStep);
+            TurnCue(-TurnStep);
             break;
         case TCommand::TurnRight:
-            CueRotate(TurnStep);
+            TurnCue(TurnStep);
             break;
         case TCommand::TurnAround:
-            CueRotate(HalfTurn);
+            TurnCue(HalfTurn);
             break;
         case TCommand::None:
         case TCommand::Quit:
             break;
     }
+}
+
+void TGame::TurnCue(double angle) {
+    const TStep step(*this);
+    if (State.Phase != phAiming) return;
+    const TPointD aim = State.Cue.Dir;
+    CueRotate(angle);
     ReportAim(aim);
 }
 
 void TGame::Strike() {
+    const TStep step(*this);
+    if (State.Phase == phAiming && Laid) StrikeCueBall();
+}
+
+void TGame::StrikeCueBall() {
     State.ShotForce = State.Force;
     SendCueBall();
     Window.SetTimerEnabled(TTimerId::Timer1, true);
