@@ -93,7 +93,7 @@ public:
     const TGameState& GameState() const { return State; }
     // The whole state, open for writing: for test fixtures, benchmarks and the trace tool's
     // ball command, which set up positions no shot would reach. The game's windows go through
-    // the handlers above instead.
+    // the verbs above instead.
     TGameState& FixtureState() { return State; }
     // Every integer the computer draws is appended there, for traces and tests.
     void JournalDraws(std::vector<std::uint32_t>* journal) { Rng.Journal = journal; }
