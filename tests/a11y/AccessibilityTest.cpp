@@ -106,10 +106,10 @@ protected:
     // Ball 2 before the top-left pocket with the cue ball behind it, the cue aimed along the
     // line; the other balls parked off the table when the shot is to end the game.
     void SetUpPot(bool last) {
-        S().Ball(2).SetPos(80, 80);
-        S().Ball(1).SetPos(130, 130);
+        S().Ball(2).SetPos({80, 80});
+        S().Ball(1).SetPos({130, 130});
         if (last)
-            for (int i = 3; i <= 11; ++i) S().Ball(i).SetPos(1000 + 30 * i, 1000);
+            for (int i = 3; i <= 11; ++i) S().Ball(i).SetPos({1000.0 + 30 * i, 1000});
         QTest::mousePress(static_cast<QWidget*>(Table()->object()), Qt::LeftButton, {},
                           QPoint(80, 80));
         static_cast<QAbstractSlider*>(SliderWidget())->setValue(10);
@@ -187,7 +187,7 @@ TEST_F(AccessibilityTest, AShotThatPotsIsToldAsItGoes) {
               std::vector<QString>{"Забито игроком Player 1: 1"});
 
     // A shot that pots nothing passes the turn, and that is told too.
-    S().Ball(1).SetPos(400, 300);
+    S().Ball(1).SetPos({400, 300});
     QTest::mousePress(static_cast<QWidget*>(table), Qt::LeftButton, {}, QPoint(400, 400));
     Seen.clear();
     Strike();
@@ -329,7 +329,7 @@ TEST_F(AccessibilityTest, ThePlayerToMoveIsUnderlinedAsWellAsRed) {
 
     EXPECT_TRUE(p1->font().underline());
     EXPECT_FALSE(p2->font().underline());
-    F().Game.SwitchPlayer();
+    F().FixtureGame().SwitchPlayer();
     EXPECT_FALSE(p1->font().underline());
     EXPECT_TRUE(p2->font().underline());
     EXPECT_EQ(p2->palette().color(QPalette::WindowText), QColor(255, 0, 0));

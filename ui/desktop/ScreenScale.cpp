@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "WindowSystem.h"
-#include "game/Geometry.h"
+#include "game/Layout.h"
 
 namespace ui {
 

@@ -9,8 +9,6 @@
 #include <QStyleOptionSlider>
 #include <algorithm>
 
-#include "game/Keys.h"
-
 namespace ui {
 
 namespace {
@@ -60,7 +58,7 @@ bool TForceBar::event(QEvent* event) {
 
 void TForceBar::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        emit KeyDown(game::VK_RETURN);
+        emit KeyDown(event->key());
     } else if (const SliderAction action = KeyAction(event->key()); action != SliderNoAction) {
         triggerAction(action);
     } else {

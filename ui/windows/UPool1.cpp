@@ -11,11 +11,6 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "Congratulations.h"
-#include "Settings.h"
-#include "UAbout.h"
-#include "UPlayers.h"
-#include "game/Geometry.h"
 #include "game/Layout.h"
 #include "ui/Texts.h"
 #include "ui/accessibility/Accessibility.h"
@@ -35,30 +30,23 @@ namespace {
 constexpr int ClientWidth = 909;
 constexpr int ClientHeight = 638;
 
-// The game speaks virtual-key codes; Qt's codes for letters and digits are the same.
-int VirtualKey(int qtKey) {
+// The one place a key of the window becomes a command of the game.
+game::TCommand CommandOfKey(int qtKey) {
     switch (qtKey) {
         case Qt::Key_Escape:
-            return game::VK_ESCAPE;
+            return game::TCommand::Quit;
         case Qt::Key_Space:
-            return game::VK_SPACE;
+            return game::TCommand::Strike;
         case Qt::Key_Left:
-            return game::VK_LEFT;
-        case Qt::Key_Up:
-            return game::VK_UP;
+            return game::TCommand::TurnLeft;
         case Qt::Key_Right:
-            return game::VK_RIGHT;
+            return game::TCommand::TurnRight;
+        case Qt::Key_Up:
         case Qt::Key_Down:
-            return game::VK_DOWN;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return game::VK_RETURN;
+            return game::TCommand::TurnAround;
         default:
-            break;
+            return game::TCommand::None;
     }
-    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
-        return qtKey;
-    return 0;
 }
 
 // The program's icon: a cue ball on the cloth, in a few flat colours.
@@ -80,7 +68,8 @@ void SetName(TNameLabel* label, const QString& name) {
     constexpr int MinWidth = 67, MaxWidth = 130;
     label->SetName(name);
     label->setFixedWidth(
-        std::clamp(label->fontMetrics().horizontalAdvance(name) + 2, MinWidth, MaxWidth));
+        std::clamp(label->fontMetrics().horizontalAdvance(MeasuredStart(name)) + 2, MinWidth,
+                   MaxWidth));
 }
 
 }  // namespace
@@ -99,10 +88,15 @@ TForm1::TForm1() : QMainWindow(nullptr) {
     setFont(MakeFont(SansSerif, 11));
     BuildControls();
     BuildMenu();
+    Description = std::make_unique<TGameDescription>(TGameWidgets{table, base1, base2},
+                                                     Game.GameState());
+    Game.AddListener(*Description);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(246, 62);
     Guard([this] { FormCreate(); });
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::BuildControls() {
     auto* client = new QWidget(this);
@@ -191,56 +185,46 @@ void TForm1::BuildMenu() {
 
 void TForm1::FormCreate() {
     RepaintAll();
-    Announce();  // named from the start, even when a picture stops the new game
-    Game.FormCreate();
-    Announce();
+    Description->Refresh();  // named from the start, even when a picture stops the new game
+    Game.Open();
 }
 void TForm1::Timer1Timer() {
     try {
-        Game.Timer1Timer();
+        Game.Tick();
     } catch (const game::TPictureError&) {
         RepaintAll();  // the cue ball's picture, read again, failed
-        Announce();
+        Description->Refresh();
         throw;
     }
-    Announce();
 }
 void TForm1::Timer2Timer() {
-    Game.Timer2Timer();
-    Announce();
+    Game.ComputerStep();
 }
 void TForm1::Start_State() {
     RepaintAll();
-    Game.Start_State();
-    Announce();
+    Game.ResetGame();
 }
 void TForm1::N4Click() {
     RepaintAll();
-    Game.N4Click();
-    Announce();
-}
-
-void TForm1::Announce() {
-    DescribeGame({table, base1, base2}, Game.GameState(), P1->text(), P2->text());
+    Game.NewGame();
 }
 
 void TForm1::RepaintAll() {
     for (view::TImageView* image : {table, base1, base2}) image->RepaintAll();
 }
 void TForm1::ForceChange() {
-    Game.ForceChange();
+    Game.SetForce(Force->value());
 }
 void TForm1::FormKeyDown(int Key) {
-    Game.FormKeyDown(static_cast<std::uint16_t>(Key));
-    Announce();
+    Game.Command(CommandOfKey(Key));
 }
 
 void TForm1::tableMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
-    Game.tableMouseDown(X, Y);  // every button and modifier aims alike
+    Game.AimAt({X, Y});  // every button and modifier aims alike
 }
 
 void TForm1::ForceKeyDown(int Key) {
-    if (Key == game::VK_RETURN) Force->setEnabled(false);
+    if (Key == Qt::Key_Return || Key == Qt::Key_Enter) Force->setEnabled(false);
 }
 
 void TForm1::tableClick() {
@@ -259,26 +243,26 @@ void TForm1::Change_coef_f(const QString& friction, const QString& restitution) 
 void TForm1::Change_names(const QString& name1, const QString& name2) {
     SetName(P1, name1);
     SetName(P2, name2);
-    Announce();
+    Game.SetNames({name1.toStdString(), name2.toStdString()});
 }
 
 void TForm1::ChangeGameT() {
-    Game.ChangeGameT();
+    Game.SetComputerOpponent(false);
 }
 void TForm1::ChangeGameC() {
-    Game.ChangeGameC();
+    Game.SetComputerOpponent(true);
 }
 void TForm1::N2Click() {
-    ShowWindow(Form2);
+    emit ParametersWanted();
 }
 void TForm1::N3Click() {
-    ShowWindow(Form3);
+    emit PlayersWanted();
 }
 void TForm1::N5Click() {
     close();
 }
 void TForm1::N6Click() {
-    ShowWindow(Form4);
+    emit AboutWanted();
 }
 
 std::unique_ptr<game::IPicture> TForm1::NewPicture() {
@@ -313,13 +297,11 @@ void TForm1::SetForceText(const std::string& text) {
 }
 
 void TForm1::ShowWinner(const std::string& name) {
-    Form5->Announce(QString::fromStdString(name));
-    ShowWindow(Form5);
+    emit WinnerFound(QString::fromStdString(name));
 }
 
 void TForm1::ShowDraw() {
-    Form5->AnnounceDraw();
-    ShowWindow(Form5);
+    emit DrawFound();
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
@@ -330,7 +312,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    Guard([&] { FormKeyDown(VirtualKey(event->key())); });
+    Guard([&] { FormKeyDown(event->key()); });
     event->accept();
 }
 
