@@ -44,6 +44,10 @@ public:
     void FormKeyDown(std::uint16_t Key);
     void tableMouseDown(int X, int Y);
     void ForceChange();
+    // Aiming without sight: the cue straight at the next (step +1) or the previous (-1) object
+    // ball in the order of their numbers, and the turn by a tenth of an arrow key's.
+    void AimAtObjectBall(int step);
+    void TurnCueFinely(int direction);
 
     // The settings of the dialogs; they take effect at once, also while balls roll.
     void ChangeGameC() { State.VsComputer = true; }
@@ -98,6 +102,10 @@ private:
     TRandom Rng;
     IMainWindow& Window;
     bool Laid = false;
+    // The ball the last AimAtObjectBall chose, and the cue's direction then: while the cue
+    // still points so, the next one follows this ball even if another lies in the way.
+    int AimedBall = 0;
+    TPointD AimedDir{};
 };
 
 }  // namespace game

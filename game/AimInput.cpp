@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The Billiards developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Aim.h"
+#include "Game.h"
+
+namespace game {
+
+void TGame::AimAtObjectBall(int step) {
+    if (State.Phase != phAiming) return;
+    const TPointD dir = State.Cue.Dir;
+    const bool unturned = AimedBall != 0 && dir.X == AimedDir.X && dir.Y == AimedDir.Y;
+    const int from = unturned ? AimedBall : LookAlongCue(State).Ball;
+    const int ball = ObjectBallAfter(State, from, step);
+    if (ball == 0) return;
+    // As a press on the ball's centre would aim it, the cue drawn back by the force.
+    CueReset();
+    CueRotate(AngleToBall(State, ball));
+    CueShift(State.ShotForce);
+    AimedBall = ball;
+    AimedDir = State.Cue.Dir;
+}
+
+void TGame::TurnCueFinely(int direction) {
+    if (State.Phase != phAiming) return;
+    CueRotate(direction > 0 ? FineTurnStep : -FineTurnStep);
+}
+
+}  // namespace game
