@@ -3,6 +3,9 @@
 
 #include "Game.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "Layout.h"
 #include "Physics.h"
 
@@ -60,6 +63,7 @@ void TGame::Start_State() {
     CueDraw();
     State.Friction = DefaultFriction;
     Laid = true;
+    Report(TNewGame{});
 }
 
 void TGame::N4Click() {
@@ -154,6 +158,28 @@ void TGame::DrawTable() {
 void TGame::DrawBalls() {
     ICanvas& canvas = Window.TableCanvas();
     for (const TBall& ball : State.Balls) ball.Draw(canvas, State.BallRadius);
+}
+
+void TGame::SetNames(std::array<std::string, 2> names) {
+    State.Names = std::move(names);
+    Report(TNamesChanged{});
+}
+
+void TGame::AddListener(IGameListener& listener) {
+    Listeners.push_back(&listener);
+}
+
+void TGame::RemoveListener(IGameListener& listener) {
+    std::erase(Listeners, &listener);
+}
+
+void TGame::Report(const TGameEvent& event) {
+    for (IGameListener* listener : Listeners) listener->OnGameEvent(event);
+}
+
+void TGame::ReportAim(const TPointD& before) {
+    const TPointD& now = State.Cue.Dir;
+    if (now.X != before.X || now.Y != before.Y) Report(TCueAimed{now.X, now.Y});
 }
 
 void TGame::CueReset() {

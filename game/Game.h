@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Events.h"
 #include "GameState.h"
 #include "Keys.h"
 #include "Ports.h"
@@ -54,6 +55,7 @@ public:
     void ChangeGameT() { State.VsComputer = false; }
     void SetFriction(double Friction) { State.Friction = Friction; }
     void SetRestitution(double Restitution) { State.Restitution = Restitution; }
+    void SetNames(std::array<std::string, 2> names);
 
     // The rules' steps.
     void PocketBall(int i);
@@ -83,6 +85,11 @@ public:
     // Every integer the computer draws is appended there, for traces and tests.
     void JournalDraws(std::vector<std::uint32_t>* journal) { Rng.Journal = journal; }
 
+    // Listeners are told every event, in the order they were added; each stays added until it
+    // is removed, and must outlive the game or be removed first.
+    void AddListener(IGameListener& listener);
+    void RemoveListener(IGameListener& listener);
+
 private:
     // The steps of one tick, in their order.
     void MovingBallsPass();
@@ -98,9 +105,14 @@ private:
     void OpponentAim();
     void OpponentStrike();
 
+    void Report(const TGameEvent& event);
+    // Reports the cue's direction when it differs from `before`.
+    void ReportAim(const TPointD& before);
+
     TGameState State;
     TRandom Rng;
     IMainWindow& Window;
+    std::vector<IGameListener*> Listeners;
     bool Laid = false;
     // The ball the last AimAtObjectBall chose, and the cue's direction then: while the cue
     // still points so, the next one follows this ball even if another lies in the way.

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "Ball.h"
 #include "Cue.h"
@@ -17,6 +18,9 @@ namespace game {
 
 inline constexpr int BallCount = 11;  // ball 1 is the cue ball, 2 to 11 the object balls
 inline constexpr int CushionCount = 18;
+
+// The players' names until they are set.
+inline constexpr std::array<const char*, 2> DefaultNames{"Player 1", "Player 2"};
 
 // All the data of the one game of a run. Balls and contacts are numbered from 1, as the
 // players see them; use Ball(i) and Contact(i, j).
@@ -43,6 +47,8 @@ struct TGameState {
     TCuePoints CueRest{};
     std::uint8_t AiStep = 0;
     bool VsComputer = false;
+    // Kept over new games.
+    std::array<std::string, 2> Names{DefaultNames[0], DefaultNames[1]};
 
     TBall& Ball(int i) { return Balls[i - 1]; }
     const TBall& Ball(int i) const { return Balls[i - 1]; }

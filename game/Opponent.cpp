@@ -61,17 +61,21 @@ void TGame::Timer2Timer() {
 }
 
 void TGame::OpponentReset() {
+    const TPointD before = State.Cue.Dir;
     CueReset();
     State.AiStep = 2;
+    ReportAim(before);
 }
 
 void TGame::OpponentAim() {
+    const TPointD before = State.Cue.Dir;
     const TAim aim = ChooseAim(State, Rng);
     if (aim.Turn) {
         CueRotate(aim.Angle);
         CueShift(State.ShotForce);
     }
     State.AiStep = 3;
+    ReportAim(before);
 }
 
 void TGame::OpponentStrike() {
@@ -81,6 +85,7 @@ void TGame::OpponentStrike() {
     Window.SetTimerEnabled(TTimerId::Timer2, false);
     Window.SetTimerEnabled(TTimerId::Timer1, true);
     State.Phase = phRolling;
+    Report(TShotStruck{State.CurrentPlayer, State.ShotForce, true});
 }
 
 }  // namespace game

@@ -23,11 +23,13 @@ void TGame::PocketBall(int i) {
         if (!potted && OnTable(ball)) return;
         ball.Init(Window, CueBallFile, CueSpot.X, CueSpot.Y, 0, 0);
         State.CueBallLost[State.CurrentPlayer] = true;
+        Report(TCueBallLost{State.CurrentPlayer});
         return;
     }
     if (!potted) return;
     ball.Pot(Window, State.Score, State.CurrentPlayer);
     ++State.Score[State.CurrentPlayer];
+    Report(TBallPotted{i, State.CurrentPlayer, State.Score[State.CurrentPlayer]});
 }
 
 void TGame::SwitchPlayer() {
@@ -50,21 +52,29 @@ void TGame::EndShot() {
     for (int i = 2; i <= BallCount; ++i) objectBallLeft = objectBallLeft || OnTable(State.Ball(i));
     if (!objectBallLeft) {
         State.Phase = phGameOver;
-        if (State.Score[0] > State.Score[1])
+        if (State.Score[0] > State.Score[1]) {
             Window.ShowWinner(Window.PlayerName(0));
-        else if (State.Score[1] > State.Score[0])
+            Report(TGameOver{false, 0});
+        } else if (State.Score[1] > State.Score[0]) {
             Window.ShowWinner(Window.PlayerName(1));
-        else
+            Report(TGameOver{false, 1});
+        } else {
             Window.ShowDraw();
+            Report(TGameOver{true, 0});
+        }
     }
 
+    const TPointD aim = State.Cue.Dir;
     CueReset();
     CueShift(State.ShotForce);
     CueDraw();
+    ReportAim(aim);
 
     // The shooter keeps the turn only after potting without losing the cue ball.
     const std::uint8_t p = State.CurrentPlayer;
-    if (State.Score[p] == State.ScoreAtShot || State.CueBallLost[p]) SwitchPlayer();
+    const bool kept = !(State.Score[p] == State.ScoreAtShot || State.CueBallLost[p]);
+    if (!kept) SwitchPlayer();
+    Report(TShotEnded{p, kept, State.CurrentPlayer});
 
     if (State.CurrentPlayer == 1 && State.Phase != phGameOver && State.VsComputer) {
         State.AiStep = 1;

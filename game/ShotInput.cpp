@@ -12,6 +12,7 @@ void TGame::FormKeyDown(std::uint16_t Key) {
         return;
     }
     if (State.Phase != phAiming) return;
+    const TPointD aim = State.Cue.Dir;
     switch (Key) {
         case VK_SPACE:
             if (Laid) Strike();
@@ -29,6 +30,7 @@ void TGame::FormKeyDown(std::uint16_t Key) {
         default:
             break;
     }
+    ReportAim(aim);
 }
 
 void TGame::Strike() {
@@ -37,6 +39,7 @@ void TGame::Strike() {
     Window.SetTimerEnabled(TTimerId::Timer1, true);
     CueShift(-State.ShotForce);
     State.Phase = phRolling;
+    Report(TShotStruck{State.CurrentPlayer, State.ShotForce, false});
 }
 
 void TGame::SendCueBall() {
@@ -48,14 +51,17 @@ void TGame::SendCueBall() {
 }
 
 void TGame::tableMouseDown(int X, int Y) {
+    const TPointD aim = State.Cue.Dir;
     CueReset();
     const double bx = State.Ball(1).X();
     const double by = State.Ball(1).Y();
     double theta;
     // Straight above or below: the cue stays laid back, nothing is repainted.
-    if (!AimAngle(X - bx, Y - by, theta)) return;
-    CueRotate(theta);
-    CueShift(State.ShotForce);
+    if (AimAngle(X - bx, Y - by, theta)) {
+        CueRotate(theta);
+        CueShift(State.ShotForce);
+    }
+    ReportAim(aim);
 }
 
 void TGame::ForceChange() {
@@ -64,6 +70,7 @@ void TGame::ForceChange() {
     State.ShotForce = position;
     CueShift(State.ShotForce - State.PrevForce);
     State.PrevForce = State.ShotForce;
+    Report(TForceSet{State.ShotForce});
 }
 
 }  // namespace game
