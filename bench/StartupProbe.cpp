@@ -14,8 +14,8 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "ui/Fonts.h"
 #include "ui/Program.h"
+#include "ui/desktop/Fonts.h"
 
 int main(int argc, char** argv) {
     QElapsedTimer clock;

@@ -17,8 +17,8 @@
 #include <optional>
 #include <string>
 
-#include "ui/ErrorBox.h"
-#include "ui/FloatText.h"
+#include "ui/widgets/ErrorBox.h"
+#include "ui/widgets/FloatText.h"
 
 namespace {
 

@@ -17,6 +17,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The one error every decoding step gives for a file that is not a usable bitmap.
+[[noreturn]] inline void RefuseBitmap() {
+    throw TBitmapError("Bitmap image is not valid");
+}
+
 // A decoded raster picture: opaque 0x00RRGGBB pixels, rows top-down.
 struct TBitmap {
     int Width = 0;

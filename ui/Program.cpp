@@ -3,8 +3,8 @@
 
 #include "Program.h"
 
-#include "Accessibility.h"
-#include "ScreenFit.h"
+#include "ui/accessibility/Accessibility.h"
+#include "ui/desktop/ScreenFit.h"
 
 namespace ui {
 

@@ -5,11 +5,11 @@
 
 #include <memory>
 
-#include "Congratulations.h"
-#include "Settings.h"
-#include "UAbout.h"
-#include "UPlayers.h"
-#include "UPool1.h"
+#include "ui/windows/Congratulations.h"
+#include "ui/windows/Settings.h"
+#include "ui/windows/UAbout.h"
+#include "ui/windows/UPlayers.h"
+#include "ui/windows/UPool1.h"
 
 namespace ui {
 

@@ -3,11 +3,11 @@
 
 #include <malloc.h>
 
-#include "CommandLine.h"
-#include "Fonts.h"
 #include "Program.h"
-#include "ScreenScale.h"
-#include "WindowSystem.h"
+#include "ui/desktop/CommandLine.h"
+#include "ui/desktop/Fonts.h"
+#include "ui/desktop/ScreenScale.h"
+#include "ui/desktop/WindowSystem.h"
 
 int main(int argc, char** argv) {
     // Pictures and frames of a megabyte or more go back to the system when freed; left to grow,

@@ -7,8 +7,6 @@
 #include <new>
 #include <utility>
 
-#include "picture/BitmapRefusal.h"
-
 namespace view {
 
 namespace {

@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "MainWindowFixture.h"
-#include "ui/Accessibility.h"
-#include "ui/NameLabel.h"
-#include "ui/ScreenFit.h"
+#include "ui/accessibility/Accessibility.h"
+#include "ui/desktop/ScreenFit.h"
+#include "ui/widgets/NameLabel.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "ui/Fonts.h"
+#include "ui/desktop/Fonts.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

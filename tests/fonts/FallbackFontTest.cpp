@@ -24,9 +24,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/Fonts.h"
-#include "ui/NameLabel.h"
 #include "ui/Program.h"
+#include "ui/desktop/Fonts.h"
+#include "ui/widgets/NameLabel.h"
 
 namespace {
 

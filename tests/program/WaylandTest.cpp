@@ -19,8 +19,8 @@
 #include <memory>
 
 #include "DisplayServer.h"
-#include "ui/Fonts.h"
 #include "ui/Program.h"
+#include "ui/desktop/Fonts.h"
 
 namespace {
 

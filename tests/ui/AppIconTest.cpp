@@ -7,7 +7,7 @@
 
 #include <QSet>
 
-#include "ui/AppIcon.h"
+#include "ui/desktop/AppIcon.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "MainWindowFixture.h"
-#include "ui/Fonts.h"
+#include "ui/desktop/Fonts.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/FloatText.h"
+#include "ui/widgets/FloatText.h"
 
 namespace {
 

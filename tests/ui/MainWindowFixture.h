@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "Controls.h"
-#include "ui/ErrorBox.h"
 #include "ui/Program.h"
+#include "ui/widgets/ErrorBox.h"
 
 namespace testing_support {
 

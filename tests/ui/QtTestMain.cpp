@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <filesystem>
 
-#include "ui/Fonts.h"
+#include "ui/desktop/Fonts.h"
 
 #ifndef BILLIARDS_QPA_PLATFORM
 #define BILLIARDS_QPA_PLATFORM "offscreen"

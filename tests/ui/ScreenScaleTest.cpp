@@ -6,7 +6,7 @@
 
 #include <limits>
 
-#include "ui/ScreenScale.h"
+#include "ui/desktop/ScreenScale.h"
 
 namespace {
 

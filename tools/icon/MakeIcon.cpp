@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdio>
 
-#include "ui/AppIcon.h"
+#include "ui/desktop/AppIcon.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

@@ -8,12 +8,12 @@
 #include <QMenu>
 #include <QTimer>
 
-#include "ForceBar.h"
-#include "MenuBar.h"
-#include "NameLabel.h"
-#include "StaticLabel.h"
 #include "game/Game.h"
 #include "game/Ports.h"
+#include "ui/widgets/ForceBar.h"
+#include "ui/widgets/MenuBar.h"
+#include "ui/widgets/NameLabel.h"
+#include "ui/widgets/StaticLabel.h"
 #include "view/ImageView.h"
 
 namespace ui {

@@ -4,11 +4,11 @@
 #include "UPlayers.h"
 
 #include "DialogWindow.h"
-#include "ErrorBox.h"
-#include "FitToText.h"
-#include "Fonts.h"
-#include "Texts.h"
 #include "UPool1.h"
+#include "ui/Texts.h"
+#include "ui/desktop/Fonts.h"
+#include "ui/widgets/ErrorBox.h"
+#include "ui/widgets/FitToText.h"
 
 namespace ui {
 

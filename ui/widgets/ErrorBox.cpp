@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 
-#include "Texts.h"
+#include "ui/Texts.h"
 
 namespace ui {
 

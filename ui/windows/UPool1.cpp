@@ -11,19 +11,19 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "Accessibility.h"
-#include "AppIcon.h"
 #include "Congratulations.h"
-#include "ErrorBox.h"
-#include "FitToText.h"
-#include "FloatText.h"
-#include "Fonts.h"
 #include "Settings.h"
-#include "Texts.h"
 #include "UAbout.h"
 #include "UPlayers.h"
 #include "game/Geometry.h"
 #include "game/Layout.h"
+#include "ui/Texts.h"
+#include "ui/accessibility/Accessibility.h"
+#include "ui/desktop/AppIcon.h"
+#include "ui/desktop/Fonts.h"
+#include "ui/widgets/ErrorBox.h"
+#include "ui/widgets/FitToText.h"
+#include "ui/widgets/FloatText.h"
 #include "view/QtPicture.h"
 
 namespace ui {

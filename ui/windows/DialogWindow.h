@@ -8,7 +8,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "Fonts.h"
+#include "ui/desktop/Fonts.h"
 
 namespace ui {
 

@@ -13,7 +13,7 @@
 #include <QShortcut>
 #include <vector>
 
-#include "Texts.h"
+#include "ui/Texts.h"
 
 namespace ui {
 

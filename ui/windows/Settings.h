@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include "Button.h"
-#include "StaticLabel.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/StaticLabel.h"
 
 namespace ui {
 

@@ -5,9 +5,9 @@
 
 #include <QWidget>
 
-#include "Button.h"
-#include "NameLabel.h"
-#include "StaticLabel.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/NameLabel.h"
+#include "ui/widgets/StaticLabel.h"
 
 namespace ui {
 

@@ -6,10 +6,10 @@
 #include <QColor>
 
 #include "DialogWindow.h"
-#include "ErrorBox.h"
-#include "FitToText.h"
-#include "Fonts.h"
-#include "Texts.h"
+#include "ui/Texts.h"
+#include "ui/desktop/Fonts.h"
+#include "ui/widgets/ErrorBox.h"
+#include "ui/widgets/FitToText.h"
 
 namespace ui {
 

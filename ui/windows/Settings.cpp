@@ -4,12 +4,12 @@
 #include "Settings.h"
 
 #include "DialogWindow.h"
-#include "ErrorBox.h"
-#include "FitToText.h"
-#include "FloatText.h"
-#include "Fonts.h"
-#include "Texts.h"
 #include "UPool1.h"
+#include "ui/Texts.h"
+#include "ui/desktop/Fonts.h"
+#include "ui/widgets/ErrorBox.h"
+#include "ui/widgets/FitToText.h"
+#include "ui/widgets/FloatText.h"
 
 namespace ui {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "ErrorBox.h"
+#include "ui/widgets/ErrorBox.h"
 
 namespace ui {
 
