@@ -8,7 +8,7 @@ namespace game {
 
 void TGame::AimAtObjectBall(int step) {
     if (State.Phase != phAiming) return;
-    const TPointD dir = State.Cue.Dir;
+    const TPointD dir = State.Cue.Dir;  // before the turn, for its report
     const bool unturned = AimedBall != 0 && dir.X == AimedDir.X && dir.Y == AimedDir.Y;
     const int from = unturned ? AimedBall : LookAlongCue(State).Ball;
     const int ball = ObjectBallAfter(State, from, step);
@@ -19,11 +19,14 @@ void TGame::AimAtObjectBall(int step) {
     CueShift(State.ShotForce);
     AimedBall = ball;
     AimedDir = State.Cue.Dir;
+    ReportAim(dir);
 }
 
 void TGame::TurnCueFinely(int direction) {
     if (State.Phase != phAiming) return;
+    const TPointD before = State.Cue.Dir;
     CueRotate(direction > 0 ? FineTurnStep : -FineTurnStep);
+    ReportAim(before);
 }
 
 }  // namespace game

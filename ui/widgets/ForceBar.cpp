@@ -59,8 +59,14 @@ bool TForceBar::event(QEvent* event) {
 }
 
 void TForceBar::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F10) {
+        event->ignore();  // the window's: it opens the menu
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         emit KeyDown(game::VK_RETURN);
+    } else if (event->key() == Qt::Key_Space) {
+        emit KeyDown(game::VK_SPACE);
     } else if (const SliderAction action = KeyAction(event->key()); action != SliderNoAction) {
         triggerAction(action);
     } else {

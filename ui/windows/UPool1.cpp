@@ -19,6 +19,7 @@
 #include "game/Layout.h"
 #include "ui/Texts.h"
 #include "ui/accessibility/Accessibility.h"
+#include "ui/accessibility/Narrator.h"
 #include "ui/desktop/AppIcon.h"
 #include "ui/desktop/Fonts.h"
 #include "ui/widgets/ErrorBox.h"
@@ -101,8 +102,13 @@ TForm1::TForm1() : QMainWindow(nullptr) {
     BuildMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(246, 62);
+    Narrator = std::make_unique<TNarrator>(Game.GameState(), *centralWidget());
+    Game.AddListener(*Narrator);
+    table->setFocus();  // the keys aim from the start, and a screen reader hears the table
     Guard([this] { FormCreate(); });
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::BuildControls() {
     auto* client = new QWidget(this);
@@ -119,6 +125,10 @@ void TForm1::BuildControls() {
                 Guard([&] { tableMouseDown(button, shift, x, y); });
             });
     connect(table, &view::TImageView::Clicked, this, [this] { tableClick(); });
+    // The table holds the focus while the keys aim, so that what it says is read out.
+    table->setFocusPolicy(Qt::StrongFocus);
+    table->installEventFilter(this);
+    table->setToolTip(texts::TableKeys);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -152,6 +162,8 @@ void TForm1::BuildControls() {
     Force->setPageStep(2);
     Force->setCursor(Qt::PointingHandCursor);
     Force->setFocusPolicy(Qt::StrongFocus);
+    Force->setToolTip(texts::ForceKeys);
+    Force->installEventFilter(this);
     connect(Force, &QSlider::valueChanged, this, [this] { Guard([this] { ForceChange(); }); });
     connect(Force, &TForceBar::KeyDown, this, [this](int key) { ForceKeyDown(key); });
     connect(Force, &TForceBar::PressedWhileOff, this, [this] { FormClick(); });
@@ -222,6 +234,7 @@ void TForm1::N4Click() {
 
 void TForm1::Announce() {
     DescribeGame({table, base1, base2}, Game.GameState(), P1->text(), P2->text());
+    Narrator->Flush();
 }
 
 void TForm1::RepaintAll() {
@@ -237,10 +250,22 @@ void TForm1::FormKeyDown(int Key) {
 
 void TForm1::tableMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
     Game.tableMouseDown(X, Y);  // every button and modifier aims alike
+    Announce();
 }
 
 void TForm1::ForceKeyDown(int Key) {
-    if (Key == game::VK_RETURN) Force->setEnabled(false);
+    if (Key != game::VK_RETURN && Key != game::VK_SPACE) return;
+    KeysToTable();
+    // Space strikes at once, as it does at the table.
+    if (Key == game::VK_SPACE) Guard([this] { FormKeyDown(game::VK_SPACE); });
+}
+
+void TForm1::KeysToTable() {
+    table->setFocus(Qt::OtherFocusReason);
+    Force->setEnabled(false);
+    Narrator->Add(texts::KeysAtTable);
+    Narrator->TellAim();
+    Narrator->Flush();
 }
 
 void TForm1::tableClick() {
@@ -259,6 +284,7 @@ void TForm1::Change_coef_f(const QString& friction, const QString& restitution) 
 void TForm1::Change_names(const QString& name1, const QString& name2) {
     SetName(P1, name1);
     SetName(P2, name2);
+    Game.SetNames({name1.toStdString(), name2.toStdString()});
     Announce();
 }
 
@@ -323,15 +349,53 @@ void TForm1::ShowDraw() {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
+    event->accept();
     // Tab and Shift+Tab switch the force bar on and give it the keys, as a click does.
     if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
-        FormClick();
-        Force->setFocus(Qt::TabFocusReason);
-        event->accept();
+        eventFilter(table, event);
         return;
     }
-    Guard([&] { FormKeyDown(VirtualKey(event->key())); });
-    event->accept();
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {
+        MainMenu1->OpenFirstMenu();
+        return;
+    }
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    Guard([&] {
+        switch (event->key()) {
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+                if (!shift) break;
+                Game.TurnCueFinely(event->key() == Qt::Key_Right ? 1 : -1);
+                Narrator->TellAim();
+                Announce();
+                return;
+            case Qt::Key_PageDown:
+            case Qt::Key_PageUp:
+                Game.AimAtObjectBall(event->key() == Qt::Key_PageDown ? 1 : -1);
+                Narrator->TellAim();
+                Announce();
+                return;
+            default:
+                break;
+        }
+        FormKeyDown(VirtualKey(event->key()));  // a turn of the cue is said as it is reported
+    });
+}
+
+// Tab and Shift+Tab on the table or the bar: from the table to the bar, switching it on as a
+// click does, and from the bar back to the table, as Enter does. Caught before Qt's own focus
+// chain, which would leave the bar switched on behind the table.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Tab && key != Qt::Key_Backtab) return false;
+    if (watched == Force && Force->isEnabled()) {
+        KeysToTable();
+    } else {
+        FormClick();
+        Force->setFocus(Qt::TabFocusReason);
+    }
+    return true;
 }
 
 void TForm1::mousePressEvent(QMouseEvent* event) {

@@ -18,12 +18,15 @@
 
 namespace ui {
 
+class TNarrator;
+
 // The main window: the table, the scoreboards, the players' labels, the force control, the
 // menu and the two timers. It runs the game in its events and is the game's window.
 class TForm1 : public QMainWindow, public game::IMainWindow {
     Q_OBJECT
 public:
     TForm1();
+    ~TForm1() override;
 
     void FormCreate();
     void Timer1Timer();
@@ -66,6 +69,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -97,7 +101,11 @@ private:
     // Tells a screen reader whose turn it is and the score, after whatever may have changed them.
     void Announce();
 
+    // The keys from the force bar back to the table, which says so.
+    void KeysToTable();
+
     bool FreeAreaPressed = false;
+    std::unique_ptr<TNarrator> Narrator;
 };
 
 extern TForm1* Form1;
