@@ -33,9 +33,6 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr int ClientWidth = 909;
-constexpr int ClientHeight = 638;
-
 // The game speaks virtual-key codes; Qt's codes for letters and digits are the same.
 int VirtualKey(int qtKey) {
     switch (qtKey) {

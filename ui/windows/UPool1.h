@@ -28,6 +28,11 @@ public:
     TForm1();
     ~TForm1() override;
 
+    // The client area, and the whole window with its menu bar (of the windows' font, about).
+    static constexpr int ClientWidth = 909;
+    static constexpr int ClientHeight = 638;
+    static constexpr QSize FullSize{ClientWidth, ClientHeight + 24};
+
     void FormCreate();
     void Timer1Timer();
     void FormKeyDown(int Key);
