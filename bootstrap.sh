@@ -18,7 +18,8 @@ PLAY_PACKAGES="cmake make g++ qt6-base-dev fonts-liberation2 fonts-comfortaa"
 # clang for the fuzzers.
 TEST_PACKAGES="libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxtst-dev xvfb xauth
     weston qt6-wayland at-spi2-core dbus-bin dbus-daemon openbox desktop-file-utils appstream
-    dpkg-dev binutils file reuse lintian git xz-utils clang libclang-rt-14-dev"
+    dpkg-dev binutils file reuse lintian git xz-utils clang libclang-rt-14-dev orca
+    python3-pyatspi"
 
 install_missing() {  # the packages
     missing=""

@@ -21,6 +21,7 @@ namespace testing_support {
 // line that sends the ball into a pocket; or, with the old keys only, turned by the arrows.
 enum class TKey {
     NextBall,
+    PreviousBall,
     FineLeft,
     FineRight,
     Left,
@@ -37,6 +38,8 @@ inline const char* KeyName(TKey key) {
     switch (key) {
         case TKey::NextBall:
             return "Page_Down";
+        case TKey::PreviousBall:
+            return "Page_Up";
         case TKey::FineLeft:
             return "shift+Left";
         case TKey::FineRight:
@@ -142,8 +145,18 @@ std::vector<TKey> PlayShot(const game::TGameState& s, bool fineKeys, TPress pres
     const TPlan plan = PlanShot(s);
     double turn;
     if (fineKeys) {
+        // Round the balls by number the shorter way, forwards or back.
+        int from = AimedStraightAt(s);
+        if (from == 0) from = game::LookAlongCue(s).Ball;
+        int ahead = 0;
+        for (int at = from; at != plan.Ball && ahead < game::BallCount; ++ahead)
+            at = game::ObjectBallAfter(s, at, 1);
+        int back = 0;
+        for (int at = from; at != plan.Ball && back < game::BallCount; ++back)
+            at = game::ObjectBallAfter(s, at, -1);
+        const TKey round = back < ahead ? TKey::PreviousBall : TKey::NextBall;
         for (int tries = 0; tries < game::BallCount && AimedStraightAt(s) != plan.Ball; ++tries)
-            key(TKey::NextBall);
+            key(round);
         // The arrows for the bulk of the turn, Shift for the rest.
         turn = Wrapped(plan.Angle - ScreenAngle(s.Cue.DirX(), s.Cue.DirY()));
         const long coarse = std::lround(turn / game::TurnStep);
@@ -183,6 +196,9 @@ inline TKeyGame PlayKeyGame(headless::THeadlessWindow& window, game::TGame& game
         switch (k) {
             case TKey::NextBall:
                 game.AimAtObjectBall(1);
+                break;
+            case TKey::PreviousBall:
+                game.AimAtObjectBall(-1);
                 break;
             case TKey::FineLeft:
                 game.TurnCueFinely(-1);

@@ -59,8 +59,9 @@ void TNotice::Show() {
 }
 
 bool TNotice::eventFilter(QObject*, QEvent* event) {
-    // After the window's own showing, which a screen reader tells first.
-    if (event->type() == QEvent::Show && Waiting) {
+    // Once the window is active and the table has the keys, which a screen reader tells first:
+    // said before, it would be cut off by them.
+    if (event->type() == QEvent::WindowActivate && Waiting) {
         Waiting = false;
         QTimer::singleShot(0, this, [this] { Show(); });
     }

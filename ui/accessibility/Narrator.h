@@ -20,7 +20,7 @@ class TNotice final : public QWidget {
     Q_OBJECT
 public:
     explicit TNotice(QWidget* parent);
-    // Said at once, or, while the window is hidden, once it shows.
+    // Said at once, or, while the window is hidden, once it is shown and active.
     void Say(const QString& text);
 
 protected:
