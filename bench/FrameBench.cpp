@@ -31,10 +31,10 @@ QGuiApplication& Application() {
 const std::vector<TPositions>& Break() {
     static const std::vector<TPositions> ticks = [] {
         headless::THeadlessWindow window;
-        window.Force = 25;
         game::TGame game(window);
-        game.FormCreate();
-        game.FormKeyDown(game::VK_SPACE);
+        game.FixtureState().Force = 25;
+        game.Open();
+        game.Command(game::TCommand::Strike);
         std::vector<TPositions> result;
         headless::TTimerDriver driver(window, game);
         driver.Run(100000, [&](game::TTimerId timer) {
@@ -53,12 +53,12 @@ public:
     explicit TFrames(double ratio) : Window(ratio), Game(Window) {
         Application();
         bench::EnterPicturesFolder();
-        Game.FormCreate();
+        Game.Open();
         Window.Painted.Image();
     }
     void Draw(const TPositions& balls) {
         for (int i = 1; i <= game::BallCount; ++i)
-            Game.FixtureState().Ball(i).SetPos(balls[i - 1].X, balls[i - 1].Y);
+            Game.FixtureState().Ball(i).SetPos({balls[i - 1].X, balls[i - 1].Y});
         Game.DrawTable();
         Game.DrawBalls();
         benchmark::DoNotOptimize(Window.Painted.Image().constBits());
@@ -91,10 +91,10 @@ void BM_WholeFrame(benchmark::State& state) {
     const TPositions start = Break().front();
     int which = 0;
     for (auto _ : state) {
-        frames.Game.FixtureState().TableBitmap = std::move(tables[which]);
+        frames.Game.FixturePictures().FixtureTable() = std::move(tables[which]);
         frames.Draw(start);
         frames.Game.CueDraw();
-        tables[which] = std::move(frames.Game.FixtureState().TableBitmap);
+        tables[which] = std::move(frames.Game.FixturePictures().FixtureTable());
         which ^= 1;
     }
 }

@@ -26,7 +26,7 @@ struct TSnapshot {
     }
     void Restore(game::TGameState& s) const {
         for (int i = 0; i < game::BallCount; ++i) {
-            s.Balls[i].SetPos(Position[i].X, Position[i].Y);
+            s.Balls[i].SetPos({Position[i].X, Position[i].Y});
             s.Balls[i].SetSpeed(Velocity[i].X, Velocity[i].Y);
         }
         s.Contacts = Contacts;
@@ -43,14 +43,14 @@ int Moving(const game::TGameState& s) {
 struct TBreak {
     TBreak() {
         bench::EnterPicturesFolder();
-        Game.FormCreate();
+        Game.Open();
         Start.Take(Game.FixtureState());
-        Window.Force = 25;
-        Game.FormKeyDown(game::VK_SPACE);
+        Game.FixtureState().Force = 25;
+        Game.Command(game::TCommand::Strike);
         // The tick of the break in which the most balls roll.
         int best = -1;
         for (int t = 0; t < 140 && Window.Timers[0].Enabled; ++t) {
-            Game.Timer1Timer();
+            Game.Tick();
             if (Moving(Game.FixtureState()) > best) {
                 best = Moving(Game.FixtureState());
                 Busiest.Take(Game.FixtureState());
@@ -69,7 +69,7 @@ void BM_TickAfterTheBreak(benchmark::State& state) {
     b.Game.FixtureState().Phase = game::phRolling;
     for (auto _ : state) {
         b.Busiest.Restore(b.Game.FixtureState());
-        b.Game.Timer1Timer();
+        b.Game.Tick();
         benchmark::DoNotOptimize(b.Game.FixtureState().Balls);
     }
     state.counters["rolling"] = b.BusiestMoving;
@@ -88,7 +88,7 @@ void BM_TickAllElevenRolling(benchmark::State& state) {
     }
     for (auto _ : state) {
         all.Restore(b.Game.FixtureState());
-        b.Game.Timer1Timer();
+        b.Game.Tick();
         benchmark::DoNotOptimize(b.Game.FixtureState().Balls);
     }
     all.Restore(b.Game.FixtureState());
@@ -103,9 +103,9 @@ void BM_WholeBreakShot(benchmark::State& state) {
         b.Start.Restore(b.Game.FixtureState());
         b.Game.FixtureState().Phase = game::phAiming;
         b.Game.CueReset();
-        b.Game.FormKeyDown(game::VK_SPACE);
+        b.Game.Command(game::TCommand::Strike);
         while (b.Window.Timers[0].Enabled) {
-            b.Game.Timer1Timer();
+            b.Game.Tick();
             ++ticks;
         }
         benchmark::DoNotOptimize(b.Game.FixtureState().Balls);

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QSlider>
 #include <QTimer>
 #include <cstdio>
@@ -49,7 +50,8 @@ int main(int argc, char** argv) {
 
     // Play a break to its end, so the memory figure is that of a game in play.
     ui::Form1->findChild<QSlider*>("Force")->setValue(25);
-    ui::Form1->Game.FormKeyDown(game::VK_SPACE);
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+    QApplication::sendEvent(ui::Form1, &space);
     QTimer::singleShot(10000, &application, &QApplication::quit);
     const auto* shot = ui::Form1->findChild<QTimer*>("Timer1");
     QTimer poll;

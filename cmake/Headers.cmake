@@ -9,6 +9,11 @@
 # headers of the libraries it links and of no other, and including any other fails to build.
 function(billiards_headers target folder)
   set(root ${CMAKE_BINARY_DIR}/include/${target})
+  # A build folder configured before may hold the other kind: file links made through an old
+  # link to the folder would replace the sources with links to themselves.
+  if(IS_SYMLINK ${root}/${folder} OR (ARGN STREQUAL "" AND IS_DIRECTORY ${root}/${folder}))
+    file(REMOVE_RECURSE ${root}/${folder})
+  endif()
   if(ARGN)
     file(MAKE_DIRECTORY ${root}/${folder})
     foreach(file ${ARGN})

@@ -7,6 +7,7 @@
 namespace game {
 
 void TGame::AimAtObjectBall(int step) {
+    const TStep frame(*this);
     if (State.Phase != phAiming) return;
     const TPointD dir = State.Cue.Dir;  // before the turn, for its report
     const bool unturned = AimedBall != 0 && dir.X == AimedDir.X && dir.Y == AimedDir.Y;
@@ -23,10 +24,7 @@ void TGame::AimAtObjectBall(int step) {
 }
 
 void TGame::TurnCueFinely(int direction) {
-    if (State.Phase != phAiming) return;
-    const TPointD before = State.Cue.Dir;
-    CueRotate(direction > 0 ? FineTurnStep : -FineTurnStep);
-    ReportAim(before);
+    TurnCue(direction > 0 ? FineTurnStep : -FineTurnStep);
 }
 
 }  // namespace game

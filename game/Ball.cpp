@@ -16,31 +16,15 @@ double Bounded(double v) {
 }
 }  // namespace
 
-void TBall::Init(IMainWindow& window, const std::string& SpriteFile, double X, double Y, double VX,
-                 double VY) {
-    SetPos(X, Y);
-    SetSpeed(VX, VY);
-    Sprite = window.NewPicture();
-    Sprite->SetTransparent(true);
-    Sprite->LoadFromFile(SpriteFile);
-}
-
 void TBall::SetSpeed(double VX, double VY) {
     VelX = Bounded(VX);
     VelY = Bounded(VY);
 }
 
-void TBall::Pot(IMainWindow& window, const std::array<std::uint8_t, 2>& Score,
-                std::uint8_t CurrentPlayer) {
+void TBall::Pot(const std::array<std::uint8_t, 2>& Score) {
     SetSpeed(0, 0);
-    SetPos(ParkStart + ParkStep * Score[0], ParkStart + ParkStep * Score[1]);
-    if (CurrentPlayer > 1 || !Sprite) return;
-    window.StripCanvas(CurrentPlayer).Draw(StripSlot * Score[CurrentPlayer], 0, *Sprite);
-}
-
-void TBall::Draw(ICanvas& canvas, int BallRadius) const {
-    if (!Sprite) return;
-    canvas.DrawAt(PosX - BallRadius, PosY - BallRadius, *Sprite);
+    SetPos({static_cast<double>(ParkStart + ParkStep * Score[0]),
+            static_cast<double>(ParkStart + ParkStep * Score[1])});
 }
 
 }  // namespace game

@@ -5,10 +5,8 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
-#include <string>
 
-#include "Ports.h"
+#include "Types.h"
 
 namespace game {
 
@@ -21,15 +19,15 @@ struct TBall {
     double PosY = 0;
     double VelX = 0;
     double VelY = 0;
-    std::unique_ptr<IPicture> Sprite;
 
-    // Stores the position and velocity first, then reads a new transparent picture; when the
-    // reading fails the ball keeps the new values and an empty picture, and the error passes on.
-    void Init(IMainWindow& window, const std::string& SpriteFile, double X, double Y, double VX,
-              double VY);
-    void SetPos(double X, double Y) {
-        PosX = X;
-        PosY = Y;
+    // At rest on a spot.
+    void Place(TPointD spot) {
+        SetPos(spot);
+        SetSpeed(0, 0);
+    }
+    void SetPos(TPointD position) {
+        PosX = position.X;
+        PosY = position.Y;
     }
     // The one place a velocity is set. Each component is kept within MaxVelocity pixels per
     // tick and a NaN becomes 0, so no restitution or friction can make a ball run away.
@@ -40,12 +38,8 @@ struct TBall {
     double VY() const { return VelY; }
 
     // Takes a potted object ball off the table: parked at rest outside the picture at a spot
-    // of its own, and shown on the shooter's strip. Called before the shooter's count rises.
-    void Pot(IMainWindow& window, const std::array<std::uint8_t, 2>& Score,
-             std::uint8_t CurrentPlayer);
-
-    // Places the sprite so that its point (BallRadius, BallRadius) lies on the rounded centre.
-    void Draw(ICanvas& canvas, int BallRadius) const;
+    // of its own. Called before the shooter's count rises.
+    void Pot(const std::array<std::uint8_t, 2>& Score);
 };
 
 }  // namespace game

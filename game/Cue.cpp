@@ -12,7 +12,7 @@
 namespace game {
 
 namespace {
-constexpr TColor CueColor = 128;  // maroon
+constexpr TColor CueColor = clMaroon;
 constexpr int OutlinePoints = 5;
 }  // namespace
 

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "Layout.h"
+
 namespace game {
 
 // A straight cushion segment: the line on which a ball's centre turns back.
@@ -14,12 +16,9 @@ struct TCushion {
     std::int32_t SpanX = 0;
     std::int32_t SpanY = 0;
 
-    void Init(std::int32_t X_, std::int32_t Y_, std::int32_t DX_, std::int32_t DY_) {
-        StartX = X_;
-        StartY = Y_;
-        SpanX = DX_;
-        SpanY = DY_;
-    }
+    TCushion() = default;
+    explicit TCushion(const TCushionRow& row)
+        : StartX(row.X), StartY(row.Y), SpanX(row.DX), SpanY(row.DY) {}
     std::int32_t X() const { return StartX; }
     std::int32_t Y() const { return StartY; }
     std::int32_t DX() const { return SpanX; }

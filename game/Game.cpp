@@ -21,18 +21,22 @@ bool InFreeZone(const TBall& ball) {
 }
 }  // namespace
 
-void TGame::FormCreate() {
-    State.Friction = DefaultFriction;
-    Start_State();
+TGame::TStep::~TStep() {
+    if (--Game.Depth > 0) return;
+    Game.Painter.Paint(Game.State, Game.Frame);
+    Game.Frame = TFrame::Unchanged;
 }
 
-void TGame::Start_State() {
+void TGame::Open() {
+    const TStep step(*this);
+    State.Friction = DefaultFriction;
+    ResetGame();
+}
+
+void TGame::ResetGame() {
+    const TStep step(*this);
     Laid = false;
-    for (int player = 0; player < 2; ++player) {
-        ICanvas& strip = Window.StripCanvas(player);
-        strip.SetBrushColor(clBlack);
-        strip.Rectangle(0, 0, StripWidth, StripHeight);
-    }
+    Painter.ClearStrips();
     Window.SetForceEnabled(false);
     State.Phase = phAiming;
     State.CurrentPlayer = 0;
@@ -44,21 +48,21 @@ void TGame::Start_State() {
     State.ShotTicks = 0;
     Window.SetTimerEnabled(TTimerId::Timer1, false);
     Window.SetTimerEnabled(TTimerId::Timer2, false);
-    Window.SetForceText(std::to_string(Window.ForcePosition()));
-    State.ShotForce = Window.ForcePosition();
+    Window.SetForceText(std::to_string(State.Force));
+    State.ShotForce = State.Force;
     State.PrevForce = State.ShotForce;
     State.Restitution = DefaultRestitution;
-    // The last game's pictures go before this game's are read, so that the two are never
-    // held at once.
-    State.TableBitmap.reset();
-    for (TBall& ball : State.Balls) ball.Sprite.reset();
-    State.TableBitmap = Window.NewPicture();
-    State.TableBitmap->LoadFromFile("table.bmp");
-    InitBalls(State, Window);
-    State.BallRadius = State.Ball(1).Sprite->Width() / 2;
+    Painter.ForgetPictures();
+    Painter.ReadTable();
+    // Each ball on its spot before its picture is read, so a failure leaves the balls before
+    // it laid out.
+    for (int i = 1; i <= BallCount; ++i) {
+        State.Ball(i).Place(BallSpot(i).Spot);
+        Painter.ReadBall(i, BallSpot(i).File);
+    }
+    State.BallRadius = Painter.Ball(1)->Width() / 2;
     InitCushions(State);
-    DrawTable();
-    DrawBalls();
+    Want(TFrame::Balls);
     CueReset();
     CueDraw();
     State.Friction = DefaultFriction;
@@ -66,17 +70,19 @@ void TGame::Start_State() {
     Report(TNewGame{});
 }
 
-void TGame::N4Click() {
-    Start_State();
+void TGame::NewGame() {
+    const TStep step(*this);
+    ResetGame();
     CueShift(State.ShotForce);
 }
 
-void TGame::Timer1Timer() {
+void TGame::Tick() {
+    const TStep step(*this);
     State.AllStopped = true;
     MovingBallsPass();
     CushionPass();
     MovementPass();
-    DrawFrame();
+    Want(TFrame::Balls);
     EndOfShot();
 }
 
@@ -87,13 +93,8 @@ void TGame::MovingBallsPass() {
         if (Speed(ball) > StopSpeed) {
             State.AllStopped = false;
             PocketBall(i);
-            for (int j = 1; j <= BallCount; ++j) {
-                if (j == i) continue;
-                const TBall& a = State.Ball(i);
-                const TBall& b = State.Ball(j);
-                CollideBalls(State, i, j, a.X(), a.Y(), b.X(), b.Y(), a.VX(), a.VY(), b.VX(),
-                             b.VY());
-            }
+            for (int j = 1; j <= BallCount; ++j)
+                if (j != i) CollideBalls(State, {.Mover = i, .Other = j});
         } else {
             ball.SetSpeed(0, 0);
         }
@@ -104,11 +105,7 @@ void TGame::MovingBallsPass() {
 void TGame::CushionPass() {
     for (int i = 1; i <= BallCount; ++i) {
         if (!InFreeZone(State.Ball(i))) {
-            for (const TCushion& c : State.Cushions) {
-                const TBall& b = State.Ball(i);
-                ReflectCushion(State, i, b.X(), b.Y(), b.VX(), b.VY(), c.X(), c.Y(), c.DX(),
-                               c.DY());
-            }
+            for (const TCushion& c : State.Cushions) ReflectCushion(State.Ball(i), c);
         }
         for (int j = 1; j <= BallCount; ++j) {
             if (j == i) continue;
@@ -123,14 +120,9 @@ void TGame::CushionPass() {
 // Every ball moves by its velocity and loses speed to friction.
 void TGame::MovementPass() {
     for (TBall& ball : State.Balls) {
-        ball.SetPos(ball.X() + ball.VX(), ball.Y() + ball.VY());
+        ball.SetPos({ball.X() + ball.VX(), ball.Y() + ball.VY()});
         ApplyFriction(ball, State.Friction);
     }
-}
-
-void TGame::DrawFrame() {
-    DrawTable();
-    DrawBalls();
 }
 
 // The first tick that finds every ball stopped ends the shot; so does the last tick a shot
@@ -151,16 +143,8 @@ void TGame::StopShot() {
     if (!OnTable(State.Ball(1))) PocketBall(1);
 }
 
-void TGame::DrawTable() {
-    if (State.TableBitmap) Window.TableCanvas().Draw(0, 0, *State.TableBitmap);
-}
-
-void TGame::DrawBalls() {
-    ICanvas& canvas = Window.TableCanvas();
-    for (const TBall& ball : State.Balls) ball.Draw(canvas, State.BallRadius);
-}
-
 void TGame::SetNames(std::array<std::string, 2> names) {
+    const TStep step(*this);
     State.Names = std::move(names);
     Report(TNamesChanged{});
 }
@@ -174,6 +158,8 @@ void TGame::RemoveListener(IGameListener& listener) {
 }
 
 void TGame::Report(const TGameEvent& event) {
+    // The strips show the pots as they happen, not as a frame.
+    if (const auto* pot = std::get_if<TBallPotted>(&event)) Painter.ShowPotted(*pot);
     for (IGameListener* listener : Listeners) listener->OnGameEvent(event);
 }
 
@@ -183,26 +169,26 @@ void TGame::ReportAim(const TPointD& before) {
 }
 
 void TGame::CueReset() {
+    const TStep step(*this);
     State.Cue.Reset(State.Ball(1).X(), State.Ball(1).Y(), State.CueRest);
 }
 
 void TGame::CueRotate(double Angle) {
+    const TStep step(*this);
     State.Cue.Rotate(Angle, State.Ball(1).X(), State.Ball(1).Y(), State.CueRest);
     State.PrevForce = State.ShotForce;
-    DrawTable();
-    DrawBalls();
-    CueDraw();
+    Want(TFrame::BallsAndCue);
 }
 
 void TGame::CueShift(std::int32_t Distance) {
-    DrawTable();
-    DrawBalls();
+    const TStep step(*this);
     State.Cue.Shift(Distance, State.CueRest);
-    CueDraw();
+    Want(TFrame::BallsAndCue);
 }
 
 void TGame::CueDraw() {
-    State.Cue.Draw(Window.TableCanvas());
+    const TStep step(*this);
+    Want(TFrame::Cue);
 }
 
 }  // namespace game

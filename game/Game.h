@@ -3,13 +3,15 @@
 
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "Commands.h"
 #include "Events.h"
+#include "Frame.h"
 #include "GameState.h"
-#include "Keys.h"
 #include "Ports.h"
 #include "Random.h"
 
@@ -25,34 +27,47 @@ inline constexpr int Timer2Interval = 200;  // ms, one step of the computer's tu
 inline constexpr std::int32_t MaxShotTicks = 48000;
 
 // The game behind the main window: the rules, the simulation tick, the cue and the computer
-// opponent. The window calls the handlers below from its events and timers; the game reaches
-// the window only through IMainWindow.
+// opponent. The window calls the verbs below from its events and timers, handing in what the
+// player set; the rules reach the window only through IMainWindow, the frame painter its
+// surfaces through ISurfaces, and the game tells what happens to its listeners. Each verb is
+// one step: its rules change the state and say what the frame needs, and the frame is painted
+// once, from the state, when the step is over.
 class TGame {
 public:
-    explicit TGame(IMainWindow& window) : Window(window) {}
+    TGame(IMainWindow& window, ISurfaces& surfaces) : Window(window), Painter(surfaces) {}
+    // A window that is both.
+    template <typename TWindow>
+    requires std::derived_from<TWindow, IMainWindow> && std::derived_from<TWindow, ISurfaces>
+    explicit TGame(TWindow& window)
+        : TGame(static_cast<IMainWindow&>(window), static_cast<ISurfaces&>(window)) {}
 
-    // Main window creation: the default friction, then a new game.
-    void FormCreate();
+    // As the main window opens: the default friction, then a new game.
+    void Open();
     // The new game. A picture that cannot be read stops it there with TPictureError.
-    void Start_State();
+    void ResetGame();
     // "Заново": a new game with the cue drawn back by the force.
-    void N4Click();
+    void NewGame();
 
-    void Timer1Timer();  // one simulation tick
-    void Timer2Timer();  // one step of the computer's turn
+    void Tick();          // one simulation tick
+    void ComputerStep();  // one step of the computer's turn
 
-    // The game side of the main window's input.
-    void FormKeyDown(std::uint16_t Key);
-    void tableMouseDown(int X, int Y);
-    void ForceChange();
+    // A key's command; the game's keys act only while a player aims.
+    void Command(TCommand command);
+    // A player's strike at the force set, while aiming on a table laid out whole.
+    void Strike();
+    // Turns the cue about the cue ball while aiming; a positive angle turns it clockwise.
+    void TurnCue(double angle);
+    // Lays the cue behind the cue ball pointing at a point of the table, drawn back by the force.
+    void AimAt(TPoint point);
+    // The force bar's new position: the next strike's force, and how far the cue is drawn back.
+    void SetForce(std::int32_t force);
     // Aiming without sight: the cue straight at the next (step +1) or the previous (-1) object
     // ball in the order of their numbers, and the turn by a tenth of an arrow key's.
     void AimAtObjectBall(int step);
     void TurnCueFinely(int direction);
 
     // The settings of the dialogs; they take effect at once, also while balls roll.
-    void ChangeGameC() { State.VsComputer = true; }
-    void ChangeGameT() { State.VsComputer = false; }
+    void SetComputerOpponent(bool on) { State.VsComputer = on; }
     void SetFriction(double Friction) { State.Friction = Friction; }
     void SetRestitution(double Restitution) { State.Restitution = Restitution; }
     void SetNames(std::array<std::string, 2> names);
@@ -62,15 +77,17 @@ public:
     void SwitchPlayer();
     void EndShot();
 
-    // The cue operations with their repaints.
+    // The cue operations, each with the frame it needs.
     void CueReset();
     void CueRotate(double Angle);
     void CueShift(std::int32_t Distance);
     void CueDraw();
 
-    // Painting of the table.
-    void DrawTable();
-    void DrawBalls();
+    // The table and the balls painted now, as they are.
+    void DrawTable() { Painter.DrawTable(); }
+    void DrawBalls() { Painter.DrawBalls(State); }
+    const TFramePainter& Pictures() const { return Painter; }
+    TFramePainter& FixturePictures() { return Painter; }
 
     // False from the start of a new game until it has laid out the whole table. A new game
     // stopped by a picture that cannot be read leaves the table half laid, and no shot may be
@@ -80,7 +97,7 @@ public:
     const TGameState& GameState() const { return State; }
     // The whole state, open for writing: for test fixtures, benchmarks and the trace tool's
     // ball command, which set up positions no shot would reach. The game's windows go through
-    // the handlers above instead.
+    // the verbs above instead.
     TGameState& FixtureState() { return State; }
     // Every integer the computer draws is appended there, for traces and tests.
     void JournalDraws(std::vector<std::uint32_t>* journal) { Rng.Journal = journal; }
@@ -91,15 +108,28 @@ public:
     void RemoveListener(IGameListener& listener);
 
 private:
+    // Marks a verb as a step: the outermost one paints the frame its rules asked for when it
+    // ends, also when a picture error ends it, as far as it got.
+    class TStep {
+    public:
+        explicit TStep(TGame& game) : Game(game) { ++Game.Depth; }
+        ~TStep();
+        TStep(const TStep&) = delete;
+        TStep& operator=(const TStep&) = delete;
+
+    private:
+        TGame& Game;
+    };
+    void Want(TFrame frame) { Frame = Then(Frame, frame); }
+
     // The steps of one tick, in their order.
     void MovingBallsPass();
     void CushionPass();
     void MovementPass();
-    void DrawFrame();
     void EndOfShot();
     void StopShot();
 
-    void Strike();
+    void StrikeCueBall();
     void SendCueBall();
     void OpponentReset();
     void OpponentAim();
@@ -112,7 +142,10 @@ private:
     TGameState State;
     TRandom Rng;
     IMainWindow& Window;
+    TFramePainter Painter;
     std::vector<IGameListener*> Listeners;
+    TFrame Frame = TFrame::Unchanged;
+    int Depth = 0;
     bool Laid = false;
     // The ball the last AimAtObjectBall chose, and the cue's direction then: while the cue
     // still points so, the next one follows this ball even if another lies in the way.

@@ -5,28 +5,24 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "Ball.h"
 #include "Cue.h"
 #include "Cushion.h"
-#include "Ports.h"
+#include "Layout.h"
+#include "Players.h"
 #include "Types.h"
 
 namespace game {
 
 inline constexpr int BallCount = 11;  // ball 1 is the cue ball, 2 to 11 the object balls
-inline constexpr int CushionCount = 18;
-
-// The players' names until they are set.
-inline constexpr std::array<const char*, 2> DefaultNames{"Player 1", "Player 2"};
+inline constexpr int CushionCount = static_cast<int>(CushionRows.size());
 
 // All the data of the one game of a run. Balls and contacts are numbered from 1, as the
 // players see them; use Ball(i) and Contact(i, j).
 struct TGameState {
     TGamePhase Phase = phAiming;
-    std::unique_ptr<IPicture> TableBitmap;
     std::int32_t BallRadius = 0;
     std::array<TBall, BallCount> Balls{};
     std::array<TCushion, CushionCount> Cushions{};
@@ -36,6 +32,8 @@ struct TGameState {
     bool AllStopped = false;
     // Ticks the present shot has rolled, counted from the strike.
     std::int32_t ShotTicks = 0;
+    // The force bar's position as the window last set it; the force of a player's strike.
+    std::int32_t Force = MinForce;
     std::int32_t ShotForce = 0;
     std::int32_t PrevForce = 0;
     double Restitution = 0;
@@ -59,8 +57,13 @@ struct TGameState {
     }
 };
 
-// Every ball at its start spot at rest, each with a new picture of its own.
-void InitBalls(TGameState& state, IMainWindow& window);
+// Each ball's start spot and picture file.
+struct TBallSpot {
+    const char* File;
+    TPointD Spot;
+};
+const TBallSpot& BallSpot(int ball);
+
 void InitCushions(TGameState& state);
 
 }  // namespace game

@@ -44,7 +44,8 @@ std::int32_t ChooseForce(TRandom& rng) {
     return static_cast<std::int32_t>(rng.Random(ForceChoices)) + LeastForce;
 }
 
-void TGame::Timer2Timer() {
+void TGame::ComputerStep() {
+    const TStep step(*this);
     switch (State.AiStep) {
         case 1:
             OpponentReset();

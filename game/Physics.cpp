@@ -5,36 +5,30 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
-#include "Geometry.h"
+#include "Layout.h"
 
 namespace game {
 
 namespace {
 
-// The line of centres when the two centres coincide: along ball i's motion, else against
-// ball j's, so the ball that runs into the other still hands it its speed. False when both
-// rest, where there is nothing to exchange.
-bool LineOfMotion(double vxi, double vyi, double vxj, double vyj, double& nx, double& ny) {
-    const double si = std::sqrt(vxi * vxi + vyi * vyi);
-    if (si > 0 && std::isfinite(si)) {
-        nx = vxi / si;
-        ny = vyi / si;
-        return true;
-    }
-    const double sj = std::sqrt(vxj * vxj + vyj * vyj);
-    if (sj > 0 && std::isfinite(sj)) {
-        nx = -vxj / sj;
-        ny = -vyj / sj;
-        return true;
-    }
-    return false;
+// The direction of a velocity, when it has one of finite length.
+std::optional<TPointD> Direction(double vx, double vy) {
+    const double s = std::sqrt(vx * vx + vy * vy);
+    if (!(s > 0 && std::isfinite(s))) return std::nullopt;
+    return TPointD{vx / s, vy / s};
 }
 
 }  // namespace
 
-void CollideBalls(TGameState& state, int i, int j, double xi, double yi, double xj, double yj,
-                  double vxi, double vyi, double vxj, double vyj) {
+void CollideBalls(TGameState& state, TBallPair pair) {
+    const int i = pair.Mover;
+    const int j = pair.Other;
+    const double xi = state.Ball(i).X(), yi = state.Ball(i).Y();
+    const double xj = state.Ball(j).X(), yj = state.Ball(j).Y();
+    const double vxi = state.Ball(i).VX(), vyi = state.Ball(i).VY();
+    const double vxj = state.Ball(j).VX(), vyj = state.Ball(j).VY();
     const double d = std::sqrt((xj - xi) * (xj - xi) + (yj - yi) * (yj - yi));
     if (!(d < 2 * state.BallRadius)) {
         state.SetContact(i, j, false);
@@ -47,7 +41,16 @@ void CollideBalls(TGameState& state, int i, int j, double xi, double yi, double 
     if (d > 0) {
         nx = (xj - xi) / d;
         ny = (yj - yi) / d;
-    } else if (!LineOfMotion(vxi, vyi, vxj, vyj, nx, ny)) {
+    } else if (const auto along = Direction(vxi, vyi)) {
+        // Centres that coincide: the line of centres along ball i's motion, else against ball
+        // j's, so the ball that runs into the other still hands it its speed. When both rest
+        // there is nothing to exchange.
+        nx = along->X;
+        ny = along->Y;
+    } else if (const auto against = Direction(vxj, vyj)) {
+        nx = -against->X;
+        ny = -against->Y;
+    } else {
         return;
     }
 
@@ -88,8 +91,9 @@ void ApplyFriction(TBall& ball, double Friction) {
     ball.SetSpeed(ball.VX() - ball.VX() * Friction / s, ball.VY() - ball.VY() * Friction / s);
 }
 
-void ReflectCushion(TGameState& state, int i, double x, double y, double vx, double vy, double X,
-                    double Y, double DX, double DY) {
+void ReflectCushion(TBall& ball, const TCushion& cushion) {
+    const double x = ball.X(), y = ball.Y(), vx = ball.VX(), vy = ball.VY();
+    const double X = cushion.X(), Y = cushion.Y(), DX = cushion.DX(), DY = cushion.DY();
     const double qx = x - X;
     const double qy = y - Y;
     const double D = vx * DY - vy * DX;
@@ -101,14 +105,14 @@ void ReflectCushion(TGameState& state, int i, double x, double y, double vx, dou
     const double nx = -DY / L;
     const double ny = DX / L;
     const double k = vx * nx + vy * ny;
-    state.Ball(i).SetSpeed(vx - 2 * k * nx, vy - 2 * k * ny);
+    ball.SetSpeed(vx - 2 * k * nx, vy - 2 * k * ny);
 }
 
-bool InPocket(int x, int y) {
+bool InPocket(TPoint centre) {
     for (const TPoint& c : Pockets) {
         // 64-bit squares hold the distance of any int point without overflow.
-        const std::int64_t dx = static_cast<std::int64_t>(x) - c.X;
-        const std::int64_t dy = static_cast<std::int64_t>(y) - c.Y;
+        const std::int64_t dx = static_cast<std::int64_t>(centre.X) - c.X;
+        const std::int64_t dy = static_cast<std::int64_t>(centre.Y) - c.Y;
         const auto square =
             static_cast<std::uint64_t>(dx * dx) + static_cast<std::uint64_t>(dy * dy);
         if (std::sqrt(static_cast<double>(square)) < PocketRadius) return true;

@@ -8,15 +8,19 @@
 
 namespace game {
 
-// Resolves a new contact of balls i and j once: the velocity components along the line of
-// centres are exchanged with the loss set by Restitution, the components across it kept.
-void CollideBalls(TGameState& state, int i, int j, double xi, double yi, double xj, double yj,
-                  double vxi, double vyi, double vxj, double vyj);
+// Two balls by their numbers: the one whose turn it is in the tick's pass, and another.
+struct TBallPair {
+    int Mover = 0;
+    int Other = 0;
+};
 
-// Mirrors ball i's velocity about the segment's line when this tick's step of its centre
-// would meet the segment.
-void ReflectCushion(TGameState& state, int i, double x, double y, double vx, double vy, double X,
-                    double Y, double DX, double DY);
+// Resolves a new contact of the two balls once: the velocity components along the line of
+// centres are exchanged with the loss set by Restitution, the components across it kept.
+void CollideBalls(TGameState& state, TBallPair pair);
+
+// Mirrors the ball's velocity about the cushion's line when this tick's step of its centre
+// would meet the cushion.
+void ReflectCushion(TBall& ball, const TCushion& cushion);
 
 // A ball slower than this, or exactly this fast, counts as stopped.
 inline constexpr double StopSpeed = 0.5;
@@ -28,7 +32,7 @@ void ApplyFriction(TBall& ball, double Friction);
 
 // A centre in whole pixels lies in a pocket when it is less than PocketRadius from a pocket's
 // centre.
-bool InPocket(int x, int y);
+bool InPocket(TPoint centre);
 
 // The one on-the-table rule, for a ball.
 inline bool OnTable(const TBall& ball) {

@@ -62,25 +62,29 @@ public:
 
 enum class TTimerId { Timer1, Timer2 };
 
-// What the game needs of the main window: its pictures, surfaces, timers, labels, force
-// control and the winner window. The desktop window implements it; tests fake it.
-class IMainWindow {
+// What the game's drawing side needs: new pictures and the surfaces they go on. The desktop
+// window implements it with the toolkit's pictures, the headless window with its own.
+class ISurfaces {
 public:
-    virtual ~IMainWindow() = default;
+    virtual ~ISurfaces() = default;
 
     virtual std::unique_ptr<IPicture> NewPicture() = 0;
     virtual ICanvas& TableCanvas() = 0;
     // base1 for player 0, base2 for player 1.
     virtual ICanvas& StripCanvas(int player) = 0;
+};
+
+// What the rules need of the main window: its timers, labels, force control, the winner window
+// and its closing. The desktop window implements it; tests fake it.
+class IMainWindow {
+public:
+    virtual ~IMainWindow() = default;
 
     // Switching on a timer that is already on changes nothing.
     virtual void SetTimerEnabled(TTimerId timer, bool enabled) = 0;
 
-    // The caption of label P1 (player 0) or P2 (player 1).
-    virtual std::string PlayerName(int player) const = 0;
     virtual void SetPlayerColor(int player, TColor color) = 0;
 
-    virtual int ForcePosition() const = 0;
     virtual void SetForceEnabled(bool enabled) = 0;
     // The caption of Msg_F.
     virtual void SetForceText(const std::string& text) = 0;

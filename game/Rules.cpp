@@ -9,6 +9,7 @@
 namespace game {
 
 void TGame::PocketBall(int i) {
+    const TStep step(*this);
     TBall& ball = State.Ball(i);
     // A ball can be turned out through a pocket's jaws, or thrown out by an extreme
     // restitution; off the picture it could never come back. An object ball there stops where
@@ -18,21 +19,23 @@ void TGame::PocketBall(int i) {
         ball.SetSpeed(0, 0);
         return;
     }
-    const bool potted = InPocket(RoundHalfEven(ball.X()), RoundHalfEven(ball.Y()));
+    const bool potted = InPocket({RoundHalfEven(ball.X()), RoundHalfEven(ball.Y())});
     if (i == 1) {
         if (!potted && OnTable(ball)) return;
-        ball.Init(Window, CueBallFile, CueSpot.X, CueSpot.Y, 0, 0);
+        ball.Place(CueSpot);
+        Painter.ReadBall(1, CueBallFile);
         State.CueBallLost[State.CurrentPlayer] = true;
         Report(TCueBallLost{State.CurrentPlayer});
         return;
     }
     if (!potted) return;
-    ball.Pot(Window, State.Score, State.CurrentPlayer);
+    ball.Pot(State.Score);
     ++State.Score[State.CurrentPlayer];
     Report(TBallPotted{i, State.CurrentPlayer, State.Score[State.CurrentPlayer]});
 }
 
 void TGame::SwitchPlayer() {
+    const TStep step(*this);
     if (State.CurrentPlayer == 0) {
         State.CurrentPlayer = 1;
         Window.SetPlayerColor(0, clWindowText);
@@ -45,6 +48,7 @@ void TGame::SwitchPlayer() {
 }
 
 void TGame::EndShot() {
+    const TStep step(*this);
     Window.SetTimerEnabled(TTimerId::Timer1, false);
     State.Phase = phAiming;
 
@@ -53,10 +57,10 @@ void TGame::EndShot() {
     if (!objectBallLeft) {
         State.Phase = phGameOver;
         if (State.Score[0] > State.Score[1]) {
-            Window.ShowWinner(Window.PlayerName(0));
+            Window.ShowWinner(State.Names[0]);
             Report(TGameOver{false, 0});
         } else if (State.Score[1] > State.Score[0]) {
-            Window.ShowWinner(Window.PlayerName(1));
+            Window.ShowWinner(State.Names[1]);
             Report(TGameOver{false, 1});
         } else {
             Window.ShowDraw();

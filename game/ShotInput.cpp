@@ -6,35 +6,58 @@
 
 namespace game {
 
-void TGame::FormKeyDown(std::uint16_t Key) {
-    if (Key == VK_ESCAPE) {
+void TGame::Command(TCommand command) {
+    const TStep step(*this);
+    if (command == TCommand::Quit) {
         Window.Close();
         return;
     }
-    if (State.Phase != phAiming) return;
-    const TPointD aim = State.Cue.Dir;
-    switch (Key) {
-        case VK_SPACE:
-            if (Laid) Strike();
+    switch (command) {
+        case TCommand::Strike:
+            Strike();
             break;
-        case VK_LEFT:
-            CueRotate(-TurnStep);
+        case TCommand::TurnLeft:
+            TurnCue(-TurnStep);
             break;
-        case VK_RIGHT:
-            CueRotate(TurnStep);
+        case TCommand::TurnRight:
+            TurnCue(TurnStep);
             break;
-        case VK_UP:
-        case VK_DOWN:
-            CueRotate(HalfTurn);
+        case TCommand::TurnAround:
+            TurnCue(HalfTurn);
             break;
-        default:
+        case TCommand::FineLeft:
+            TurnCueFinely(-1);
+            break;
+        case TCommand::FineRight:
+            TurnCueFinely(1);
+            break;
+        case TCommand::NextBall:
+            AimAtObjectBall(1);
+            break;
+        case TCommand::PreviousBall:
+            AimAtObjectBall(-1);
+            break;
+        case TCommand::None:
+        case TCommand::Quit:
             break;
     }
+}
+
+void TGame::TurnCue(double angle) {
+    const TStep step(*this);
+    if (State.Phase != phAiming) return;
+    const TPointD aim = State.Cue.Dir;
+    CueRotate(angle);
     ReportAim(aim);
 }
 
 void TGame::Strike() {
-    State.ShotForce = Window.ForcePosition();
+    const TStep step(*this);
+    if (State.Phase == phAiming && Laid) StrikeCueBall();
+}
+
+void TGame::StrikeCueBall() {
+    State.ShotForce = State.Force;
     SendCueBall();
     Window.SetTimerEnabled(TTimerId::Timer1, true);
     CueShift(-State.ShotForce);
@@ -50,24 +73,26 @@ void TGame::SendCueBall() {
     State.ShotTicks = 0;
 }
 
-void TGame::tableMouseDown(int X, int Y) {
+void TGame::AimAt(TPoint point) {
+    const TStep step(*this);
     const TPointD aim = State.Cue.Dir;
     CueReset();
     const double bx = State.Ball(1).X();
     const double by = State.Ball(1).Y();
     double theta;
     // Straight above or below: the cue stays laid back, nothing is repainted.
-    if (AimAngle(X - bx, Y - by, theta)) {
+    if (AimAngle(point.X - bx, point.Y - by, theta)) {
         CueRotate(theta);
         CueShift(State.ShotForce);
     }
     ReportAim(aim);
 }
 
-void TGame::ForceChange() {
-    const int position = Window.ForcePosition();
-    Window.SetForceText(std::to_string(position));
-    State.ShotForce = position;
+void TGame::SetForce(std::int32_t force) {
+    const TStep step(*this);
+    State.Force = force;
+    Window.SetForceText(std::to_string(force));
+    State.ShotForce = force;
     CueShift(State.ShotForce - State.PrevForce);
     State.PrevForce = State.ShotForce;
     Report(TForceSet{State.ShotForce});

@@ -37,11 +37,15 @@ double CosKernel(double y) {
     return 1 + z * sum;
 }
 
-// The angle as quarter turns n and a remainder within pi / 4.
-double Reduce(double x, int& quarter) {
+// An angle as quarter turns and a remainder within pi / 4.
+struct TReduced {
+    double Rest;
+    int Quarter;
+};
+
+TReduced Reduce(double x) {
     const double n = std::nearbyint(x * TwoOverPi);
-    quarter = static_cast<int>(static_cast<long long>(n) & 3);
-    return (x - n * HalfPiHigh) - n * HalfPiLow;
+    return {(x - n * HalfPiHigh) - n * HalfPiLow, static_cast<int>(static_cast<long long>(n) & 3)};
 }
 
 // t - atan(t) for |t| < 7/16, as t z (1/3 - z/5 + z^2/7 - ...), z = t^2: by the 49th power
@@ -60,9 +64,10 @@ constexpr double ArcTanHigh[] = {4.63647609000806093515e-01, 7.85398163397448278
 constexpr double ArcTanLow[] = {2.26987774529616870924e-17, 3.06161699786838301793e-17,
                                 1.39033110312309984516e-17, 6.12323399573676603587e-17};
 
-// sin(y + quarter pi / 2): each quarter turn is a kernel, negated or not.
-double SinOfQuarters(double y, int quarter) {
-    switch (quarter & 3) {
+// sin(rest + quarter pi / 2): each quarter turn is a kernel, negated or not.
+double SinOfQuarters(TReduced angle) {
+    const double y = angle.Rest;
+    switch (angle.Quarter & 3) {
         case 0:
             return SinKernel(y);
         case 1:
@@ -79,17 +84,14 @@ double SinOfQuarters(double y, int quarter) {
 double Sin(double x) {
     if (!std::isfinite(x)) return x - x;  // NaN
     if (std::fabs(x) > ReducibleLimit) return std::sin(x);
-    int quarter;
-    const double y = Reduce(x, quarter);
-    return SinOfQuarters(y, quarter);
+    return SinOfQuarters(Reduce(x));
 }
 
 double Cos(double x) {
     if (!std::isfinite(x)) return x - x;
     if (std::fabs(x) > ReducibleLimit) return std::cos(x);
-    int quarter;
-    const double y = Reduce(x, quarter);
-    return SinOfQuarters(y, quarter + 1);  // cos(x) = sin(x + pi / 2)
+    const TReduced angle = Reduce(x);
+    return SinOfQuarters({angle.Rest, angle.Quarter + 1});  // cos(x) = sin(x + pi / 2)
 }
 
 double ArcTan(double x) {

@@ -24,6 +24,13 @@ case $#:${1:-} in
     ;;
 esac
 out=${1:-.}
+# Every tool first: one missing is a word before anything is written, not half a release.
+for tool in git sed xz sha256sum realpath mktemp; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "$0: no release: $tool is not installed" >&2
+        exit 1
+    fi
+done
 
 top=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
 head=$(git -C "$top" rev-parse --verify HEAD)
@@ -59,9 +66,16 @@ fi
 
 name=billiards-$version
 mkdir -p "$out"
+# Made in a folder of its own beside where it goes, and moved there only when whole: a failure
+# on the way leaves nothing that looks like a release (nor touches an earlier one).
+work=$(mktemp -d "$(realpath "$out")/.$name.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+trap 'exit 1' HUP INT TERM
 # The archive holds the commit's time and nothing of the machine, and single-threaded xz
 # compresses it the same everywhere: one commit gives one archive.
-git -C "$top" archive --format=tar --prefix="$name/" -o "$(realpath "$out")/$name.tar" "$head"
-xz -9 -T1 -f "$out/$name.tar"
-(cd "$out" && sha256sum "$name.tar.xz" >"$name.tar.xz.sha256")
+git -C "$top" archive --format=tar --prefix="$name/" -o "$work/$name.tar" "$head"
+xz -9 -T1 -f "$work/$name.tar"
+(cd "$work" && sha256sum "$name.tar.xz" >"$name.tar.xz.sha256")
+mv -f "$work/$name.tar.xz" "$out/$name.tar.xz"
+mv -f "$work/$name.tar.xz.sha256" "$out/$name.tar.xz.sha256"
 echo "$out/$name.tar.xz: sha256 $(cut -d' ' -f1 "$out/$name.tar.xz.sha256")"

@@ -11,6 +11,7 @@
 set -eu
 
 . "$(dirname "$0")/build-dir.sh"
+. "$(dirname "$0")/copy-tree.sh"
 # The copy's build folder lies where BUILD_DIR lies to the tree, so that relative paths
 # between them (the generated sources' includes) are the same.
 relative=$(realpath --relative-to="$source" "$build")
@@ -46,9 +47,7 @@ sed -n -E 's/^((BILLIARDS_|CMAKE_INSTALL_)[A-Z_]*|CMAKE_BUILD_TYPE|CMAKE_CXX_COM
 # Another path, of another length and depth, with a blank in it.
 copy="$scratch/elsewhere/a second place/billiards-copy"
 mkdir -p "$copy"
-# shellcheck disable=SC2046 # one --exclude a build folder
-tar -C "$source" --exclude=./.git $(cd "$source" && find . -name CMakeCache.txt -printf '--exclude=%h ') \
-    -cf - . | tar -C "$copy" -xf -
+copy_tree "$source" "$copy"
 second=$copy/$relative
 
 # Another time zone (14 hours ahead of UTC, no time zone data needed) and locale.

@@ -4,6 +4,7 @@
 #include "Program.h"
 
 #include "ui/accessibility/Accessibility.h"
+#include "ui/widgets/ErrorBox.h"
 #include "ui/desktop/ScreenFit.h"
 
 namespace ui {
@@ -22,9 +23,51 @@ TProgram::TProgram() {
     Form4 = About.get();
     Winner = std::make_unique<TForm5>(Form1);
     Form5 = Winner.get();
+    Connect();
     MakeAccessible(*Form1, {Form2, Form3, Form4}, *Form5);
     for (QWidget* window : std::initializer_list<QWidget*>{Form1, Form2, Form3, Form4, Form5})
         KeepOnScreen(window);
+}
+
+// The one place the windows meet: each says what it wants or what was confirmed, and the
+// program hands it to the window it is for.
+void TProgram::Connect() {
+    TForm1* main = MainWindow.get();
+    TForm2* parameters = Parameters.get();
+    TForm3* players = Players.get();
+    TForm5* winner = Winner.get();
+    QObject::connect(main, &TForm1::ParametersWanted, parameters,
+                     [parameters] { ShowWindow(parameters); });
+    QObject::connect(main, &TForm1::PlayersWanted, players, [players] { ShowWindow(players); });
+    QObject::connect(main, &TForm1::AboutWanted, About.get(),
+                     [about = About.get()] { ShowWindow(about); });
+    QObject::connect(main, &TForm1::WinnerFound, winner, [winner](const QString& name) {
+        winner->Announce(name);
+        ShowWindow(winner);
+    });
+    QObject::connect(main, &TForm1::DrawFound, winner, [winner] {
+        winner->AnnounceDraw();
+        ShowWindow(winner);
+    });
+    // A refused text stops the settings there, with the dialog still open; no error crosses
+    // the connection.
+    QObject::connect(parameters, &TForm2::Confirmed, main,
+                     [main, parameters](const QString& friction, const QString& restitution) {
+                         Guard([&] {
+                             main->Change_coef_f(friction, restitution);
+                             parameters->hide();
+                         });
+                     });
+    QObject::connect(players, &TForm3::Confirmed, main,
+                     [main](const QString& name1, const QString& name2, bool vsComputer) {
+                         Guard([&] {
+                             main->Change_names(name1, name2);
+                             if (vsComputer)
+                                 main->ChangeGameC();
+                             else
+                                 main->ChangeGameT();
+                         });
+                     });
 }
 
 TProgram::~TProgram() {

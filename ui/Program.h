@@ -23,6 +23,8 @@ public:
     TProgram& operator=(const TProgram&) = delete;
 
 private:
+    void Connect();
+
     std::unique_ptr<TForm1> MainWindow;
     std::unique_ptr<TForm2> Parameters;
     std::unique_ptr<TForm3> Players;

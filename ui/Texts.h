@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "game/Players.h"
+
 // Every caption the windows show, in UTF-8, so that a wording is changed in one place.
 namespace ui::texts {
 
@@ -17,8 +19,8 @@ inline constexpr const char* MenuExit = "Выход";
 inline constexpr const char* MenuAbout = "О программе";
 inline constexpr const char* ForceHeading = "Сила удара";
 // The players' labels until names are set; the dialog's start texts have no blank.
-inline constexpr const char* Player1Label = "Player 1";
-inline constexpr const char* Player2Label = "Player 2";
+inline constexpr const char* Player1Label = game::DefaultNames[0];
+inline constexpr const char* Player2Label = game::DefaultNames[1];
 
 // Shared by the dialogs.
 inline constexpr const char* Confirm = "Подтвердить";

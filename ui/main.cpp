@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     ui::MapFonts();
 
     const ui::TProgram program;
+    if (!ui::FitWindowBuffers({ui::Form1, ui::Form2, ui::Form3, ui::Form4, ui::Form5})) return 1;
     ui::Form1->show();
     return application->exec();
 }

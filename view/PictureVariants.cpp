@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "PngFile.h"
-#include "game/Geometry.h"
+#include "game/Layout.h"
 #include "picture/PictureSet.h"
 
 namespace view {

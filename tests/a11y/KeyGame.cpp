@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     };
     game::TGame game(window);
     headless::TTimerDriver driver(window, game);
-    game.FormCreate();
+    game.Open();
     const testing_support::TKeyGame played =
         testing_support::PlayKeyGame(window, game, driver, !arrows);
     for (const auto& shot : played.Shots) {

@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         Start();
         ClearTable();
-        Ball(1).SetPos(400, 260);
+        Ball(1).SetPos({400, 260});
     }
     void PointAt(double degrees) {
         const double a = degrees * std::numbers::pi / 180;
@@ -60,7 +60,7 @@ TEST_F(AimTest, TheCueNamesTheFirstBallOnItsLineOrTheCushion) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.what);
         ClearTable();
-        for (const TPlace& p : c.balls) Ball(p.ball).SetPos(p.x, p.y);
+        for (const TPlace& p : c.balls) Ball(p.ball).SetPos({p.x, p.y});
         PointAt(c.degrees);
         const game::TAimView view = game::LookAlongCue(S());
         EXPECT_EQ(view.Ball, c.seen);
@@ -75,7 +75,7 @@ TEST_F(AimTest, TheCueNamesTheFirstBallOnItsLineOrTheCushion) {
 }
 
 TEST_F(AimTest, ObjectBallsFollowEachOtherByNumberRoundTheTable) {
-    for (const int i : {3, 6, 10}) Ball(i).SetPos(100 + 50 * i, 300);
+    for (const int i : {3, 6, 10}) Ball(i).SetPos({100.0 + 50 * i, 300});
     struct TCase {
         int from, step, next;
     };
@@ -91,7 +91,7 @@ TEST_F(AimTest, ObjectBallsFollowEachOtherByNumberRoundTheTable) {
         EXPECT_EQ(game::ObjectBallAfter(S(), c.from, c.step), c.next);
     }
     ClearTable();
-    Ball(8).SetPos(500, 300);
+    Ball(8).SetPos({500, 300});
     EXPECT_EQ(game::ObjectBallAfter(S(), 8, 1), 8);  // the last one left, again
     ClearTable();
     EXPECT_EQ(game::ObjectBallAfter(S(), 0, 1), 0);
@@ -99,9 +99,9 @@ TEST_F(AimTest, ObjectBallsFollowEachOtherByNumberRoundTheTable) {
 
 TEST_F(AimTest, TheAimKeyPointsStraightAtEachBallInTurnEvenPastOneInTheWay) {
     // Ball 3 lies on the way to ball 5; ball 8 straight below the cue ball.
-    Ball(3).SetPos(500, 260);
-    Ball(5).SetPos(700, 262);
-    Ball(8).SetPos(400, 400);
+    Ball(3).SetPos({500, 260});
+    Ball(5).SetPos({700, 262});
+    Ball(8).SetPos({400, 400});
     S().ShotForce = 7;
     PointAt(90);  // at the cushion: the next is the lowest number
     struct TStep {
@@ -137,7 +137,7 @@ TEST_F(AimTest, TenFineTurnsMakeOneArrowTurn) {
     for (int k = 0; k < 10; ++k) Game.TurnCueFinely(1);
     const game::TPointD fine = S().Cue.Dir;
     Game.CueReset();
-    Game.FormKeyDown(game::VK_RIGHT);
+    Game.Command(game::TCommand::TurnRight);
     EXPECT_NEAR(fine.X, S().Cue.Dir.X, 1e-12);
     EXPECT_NEAR(fine.Y, S().Cue.Dir.Y, 1e-12);
     Game.TurnCueFinely(-1);

@@ -15,11 +15,11 @@ protected:
     // Ball i at (xi, 260) moving (vxi, vyi) against ball j at (xj, yj) moving (vxj, vyj).
     void Collide(double xi, double yi, double vxi, double vyi, double xj, double yj, double vxj,
                  double vyj) {
-        Ball(1).SetPos(xi, yi);
+        Ball(1).SetPos({xi, yi});
         Ball(1).SetSpeed(vxi, vyi);
-        Ball(2).SetPos(xj, yj);
+        Ball(2).SetPos({xj, yj});
         Ball(2).SetSpeed(vxj, vyj);
-        game::CollideBalls(S(), 1, 2, xi, yi, xj, yj, vxi, vyi, vxj, vyj);
+        game::CollideBalls(S(), {.Mover = 1, .Other = 2});
     }
 };
 

@@ -36,16 +36,18 @@ TEST_F(CushionTest, MirrorsTheVelocityWhenThisTicksStepMeetsTheSegment) {
         {"jaw reversed", 80, 48, -10, 0, 40, 20, 50, 40, -90.0 / 41, -400.0 / 41},
     };
     for (const Case& c : cases) {
+        Ball(1).SetPos({c.x, c.y});
         Ball(1).SetSpeed(c.vx, c.vy);
-        game::ReflectCushion(S(), 1, c.x, c.y, c.vx, c.vy, c.X, c.Y, c.DX, c.DY);
+        game::ReflectCushion(Ball(1), game::TCushion({c.X, c.Y, c.DX, c.DY}));
         EXPECT_NEAR(Ball(1).VX(), c.vx2, 1e-12) << c.what;
         EXPECT_NEAR(Ball(1).VY(), c.vy2, 1e-12) << c.what;
     }
 }
 
 TEST_F(CushionTest, AReflectionKeepsTheSpeed) {
+    Ball(1).SetPos({80, 48});
     Ball(1).SetSpeed(-10, 0);
-    game::ReflectCushion(S(), 1, 80, 48, -10, 0, 90, 60, -50, -40);
+    game::ReflectCushion(Ball(1), game::TCushion({90, 60, -50, -40}));
     EXPECT_NEAR(std::sqrt(Ball(1).VX() * Ball(1).VX() + Ball(1).VY() * Ball(1).VY()), 10, 1e-12);
 }
 

@@ -78,20 +78,20 @@ TEST_F(EventsTest, AShotReportsWhatHappensInItsOrder) {
              {"a draw", 1, false, false, 1, "struck0/2 pot2/0/1 draw end0kept0"},
              {"a loss to a higher count", 0, false, false, 1, "struck0/2 won1 end0passed1"},
          }) {
-        Game.N4Click();
+        Game.NewGame();
         ClearTable();
         S().Score = {0, c.score1};
         Recorder.Line.clear();
 
-        Window.Force = 2;
-        Game.FormKeyDown(game::VK_SPACE);
+        S().Force = 2;
+        Game.Command(game::TCommand::Strike);
         Ball(1).SetSpeed(c.cueBall ? 1 : 0, 0);
-        if (c.cueBall) Ball(1).SetPos(30, 30);
+        if (c.cueBall) Ball(1).SetPos({30, 30});
         for (int k = 0; k < c.objectBalls; ++k) {
-            Ball(2 + k).SetPos(770, 490);
+            Ball(2 + k).SetPos({770, 490});
             Ball(2 + k).SetSpeed(1, 0);
         }
-        if (c.lastBall) Ball(11).SetPos(400, 260);
+        if (c.lastBall) Ball(11).SetPos({400, 260});
         RollToEnd();
         EXPECT_EQ(Recorder.Line, c.events) << c.what;
     }
@@ -99,24 +99,24 @@ TEST_F(EventsTest, AShotReportsWhatHappensInItsOrder) {
 
 TEST_F(EventsTest, TheCueReportsItsDirectionOnlyWhenItTurns) {
     Recorder.Line.clear();
-    Game.FormKeyDown(game::VK_LEFT);
-    Game.FormKeyDown(game::VK_UP);
-    Game.FormKeyDown('A');          // not a key of the game: nothing
-    Game.tableMouseDown(215, 100);  // straight above the cue ball: laid back along +x
-    Game.tableMouseDown(400, 260);  // along +x again: no change
+    Game.Command(game::TCommand::TurnLeft);
+    Game.Command(game::TCommand::TurnAround);
+    Game.Command(game::TCommand::None);  // not a key of the game: nothing
+    Game.AimAt({215, 100});              // straight above the cue ball: laid back along +x
+    Game.AimAt({400, 260});              // along +x again: no change
     EXPECT_EQ(Recorder.Line, "aim aim aim");
     EXPECT_DOUBLE_EQ(S().Cue.DirX(), 1);
 
     // The computer's two steps before its strike: laid back, then turned at its target.
     S().VsComputer = true;
-    Ball(11).SetPos(400, 100);
-    Game.FormKeyDown(game::VK_RIGHT);
+    Ball(11).SetPos({400, 100});
+    Game.Command(game::TCommand::TurnRight);
     Recorder.Line.clear();
     S().AiStep = 1;
     S().ShotForce = 2;
-    Game.Timer2Timer();
-    Game.Timer2Timer();
-    Game.Timer2Timer();
+    Game.ComputerStep();
+    Game.ComputerStep();
+    Game.ComputerStep();
     EXPECT_EQ(Recorder.Line.substr(0, 16), "aim aim struck0/");
     EXPECT_EQ(Recorder.Line.back(), 'c');
 }
@@ -124,13 +124,13 @@ TEST_F(EventsTest, TheCueReportsItsDirectionOnlyWhenItTurns) {
 TEST_F(EventsTest, ANewGameAndNamesAreReportedAndARemovedListenerHearsNothing) {
     Recorder.Line.clear();
     Game.SetNames({"Anna", "Boris"});
-    Game.N4Click();
+    Game.NewGame();
     EXPECT_EQ(Recorder.Line, "names new");
     EXPECT_EQ(S().Names[0], "Anna");  // kept over the new game
 
     Game.RemoveListener(Recorder);
-    Game.N4Click();
-    Game.FormKeyDown(game::VK_LEFT);
+    Game.NewGame();
+    Game.Command(game::TCommand::TurnLeft);
     EXPECT_EQ(Recorder.Line, "names new");
 }
 

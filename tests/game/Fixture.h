@@ -49,19 +49,19 @@ protected:
         Window.PictureFactory = [this] { return std::make_unique<TFakePicture>(Widths, Failing); };
     }
 
-    void Start() { Game.FormCreate(); }
+    void Start() { Game.Open(); }
     game::TGameState& S() { return Game.FixtureState(); }
     game::TBall& Ball(int i) { return Game.FixtureState().Ball(i); }
     const std::string& File(int i) {
-        return static_cast<const TFakePicture&>(*Ball(i).Sprite).File;
+        return static_cast<const TFakePicture&>(*Game.Pictures().Ball(i)).File;
     }
     // Object balls out of the way, far off the table, so a ball can roll alone.
     void ClearTable() {
-        for (int i = 2; i <= game::BallCount; ++i) Ball(i).SetPos(3000 + 40 * i, 3000);
+        for (int i = 2; i <= game::BallCount; ++i) Ball(i).SetPos({3000.0 + 40 * i, 3000});
     }
     void Strike(int force) {
-        Window.Force = force;
-        Game.FormKeyDown(game::VK_SPACE);
+        S().Force = force;
+        Game.Command(game::TCommand::Strike);
     }
     // Ticks until the shot ends; returns the number of ticks.
     int RollToEnd(int limit = 100000) {

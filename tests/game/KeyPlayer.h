@@ -10,7 +10,7 @@
 
 #include "game/Aim.h"
 #include "game/Game.h"
-#include "game/Geometry.h"
+#include "game/Layout.h"
 #include "game/Physics.h"
 #include "tools/headless/HeadlessWindow.h"
 
@@ -190,7 +190,7 @@ struct TKeyGame {
 inline TKeyGame PlayKeyGame(headless::THeadlessWindow& window, game::TGame& game,
                             headless::TTimerDriver& driver, bool fineKeys, int maxShots = 400) {
     TKeyGame played;
-    game.ChangeGameC();
+    game.SetComputerOpponent(true);
     const game::TGameState& s = game.GameState();
     const auto press = [&](TKey k) {
         switch (k) {
@@ -207,26 +207,24 @@ inline TKeyGame PlayKeyGame(headless::THeadlessWindow& window, game::TGame& game
                 game.TurnCueFinely(1);
                 break;
             case TKey::Left:
-                game.FormKeyDown(game::VK_LEFT);
+                game.Command(game::TCommand::TurnLeft);
                 break;
             case TKey::Right:
-                game.FormKeyDown(game::VK_RIGHT);
+                game.Command(game::TCommand::TurnRight);
                 break;
             case TKey::HalfTurn:
-                game.FormKeyDown(game::VK_UP);
+                game.Command(game::TCommand::TurnAround);
                 break;
             case TKey::ToForce:
                 break;
             case TKey::MaxForce:
-                window.Force = game::MaxForce;
-                game.ForceChange();
+                game.SetForce(game::MaxForce);
                 break;
             case TKey::LessForce:
-                window.Force -= 2;
-                game.ForceChange();
+                game.SetForce(s.Force - 2);  // the bar's page step
                 break;
             case TKey::Strike:
-                game.FormKeyDown(game::VK_SPACE);
+                game.Command(game::TCommand::Strike);
                 break;
         }
     };

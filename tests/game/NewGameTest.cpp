@@ -36,11 +36,12 @@ TEST_F(NewGameTest, LaysOutTheTableAndPlayer1ToShoot) {
     EXPECT_EQ(File(11), "b5.bmp");
     EXPECT_EQ(File(6), "b6.bmp");
     for (int i = 1; i <= game::BallCount; ++i) {
-        EXPECT_TRUE(static_cast<const testing_support::TFakePicture&>(*Ball(i).Sprite).Transparent);
+        EXPECT_TRUE(static_cast<const testing_support::TFakePicture&>(*Game.Pictures().Ball(i))
+                        .Transparent);
     }
 
     // Each ball holds a picture of its own, also where balls share a file.
-    EXPECT_NE(Ball(7).Sprite.get(), Ball(2).Sprite.get());
+    EXPECT_NE(Game.Pictures().Ball(7), Game.Pictures().Ball(2));
 
     const game::TCushion& jaw = S().Cushions[6];
     EXPECT_EQ(jaw.X() + jaw.DX(), 40);
@@ -82,9 +83,9 @@ TEST_F(NewGameTest, RestartDuringARollPutsEverythingBackAndStopsTheTimers) {
     S().ScoreAtShot = 7;
     S().CueBallLost = {true, true};
     S().AiStep = 2;
-    Window.Force = 10;
+    S().Force = 10;
 
-    Game.N4Click();
+    Game.NewGame();
     EXPECT_EQ(S().Phase, phAiming);
     for (int i = 1; i <= game::BallCount; ++i) {
         EXPECT_EQ(Ball(i).VX(), 0);
@@ -109,35 +110,35 @@ TEST_F(NewGameTest, RestartDuringARollPutsEverythingBackAndStopsTheTimers) {
 
 TEST_F(NewGameTest, APictureThatCannotBeReadStopsTheNewGameThere) {
     Start();
-    Ball(1).SetPos(300, 300);
+    Ball(1).SetPos({300, 300});
     S().Restitution = 1;
     Failing = {"table.bmp"};
-    EXPECT_THROW(Game.N4Click(), game::TPictureError);
+    EXPECT_THROW(Game.NewGame(), game::TPictureError);
     // The steps before the table took effect, the balls kept what they held.
     EXPECT_DOUBLE_EQ(S().Restitution, 0.8);
     EXPECT_EQ(Ball(1).X(), 300);
-    EXPECT_EQ(S().TableBitmap->Width(), 0);
+    EXPECT_EQ(Game.Pictures().Table()->Width(), 0);
 
     Failing = {"b3.bmp"};
     Widths["b1.bmp"] = 30;
-    EXPECT_THROW(Game.N4Click(), game::TPictureError);
+    EXPECT_THROW(Game.NewGame(), game::TPictureError);
     // Balls 1 and 2 are laid out again; ball 3 got its spot and an empty picture; ball 4 and the
     // radius were not reached.
     EXPECT_EQ(Ball(1).X(), 215);
     EXPECT_EQ(Ball(3).X(), 535);
-    EXPECT_EQ(Ball(3).Sprite->Width(), 0);
+    EXPECT_EQ(Game.Pictures().Ball(3)->Width(), 0);
     EXPECT_EQ(S().BallRadius, 12);
     // No shot on a half-laid table; the cue still turns.
-    Game.FormKeyDown(game::VK_SPACE);
+    Game.Command(game::TCommand::Strike);
     EXPECT_FALSE(Window.Timers[0].Enabled);
     EXPECT_EQ(S().Phase, game::phAiming);
     EXPECT_FALSE(Game.TableLaid());
 
     // Once the picture is mended a restart gives a complete game.
     Failing.clear();
-    Game.N4Click();
+    Game.NewGame();
     EXPECT_EQ(S().BallRadius, 15);
-    Game.FormKeyDown(game::VK_SPACE);
+    Game.Command(game::TCommand::Strike);
     EXPECT_TRUE(Window.Timers[0].Enabled);
 }
 
@@ -166,7 +167,8 @@ TEST_F(NewGameTest, EveryPictureTheGameReadsIsOneTheBuildPaintsAndInstalls) {
                                                  std::string(picture::PictureExtension);
                            });
     };
-    EXPECT_TRUE(inSet(static_cast<const testing_support::TFakePicture&>(*S().TableBitmap).File));
+    EXPECT_TRUE(
+        inSet(static_cast<const testing_support::TFakePicture&>(*Game.Pictures().Table()).File));
     for (int i = 1; i <= game::BallCount; ++i) EXPECT_TRUE(inSet(File(i))) << File(i);
 }
 

@@ -46,8 +46,8 @@ protected:
 };
 
 TEST_F(OpponentTest, AimsAtTheHighestNumberedObjectBallLeft) {
-    Ball(3).SetPos(500, 100);
-    Ball(7).SetPos(315, 360);
+    Ball(3).SetPos({500, 100});
+    Ball(7).SetPos({315, 360});
     BeginTurn();
     Steps(2);
     ExpectAimedAt(std::atan(1.0));
@@ -61,10 +61,10 @@ TEST_F(OpponentTest, ABallRestingOffThePictureIsNeverTheTarget) {
     // Ball 11 just off each side, and on the picture's edge, while ball 5 lies up and to the
     // right of the cue ball: the cue must point at ball 5, two degrees off at the most.
     for (const Case c : {Case{-5, 300}, {805, 300}, {400, -5}, {400, 525}, {0, 260}}) {
-        Game.N4Click();
+        Game.NewGame();
         ClearTable();
-        Ball(5).SetPos(600, 100);
-        Ball(11).SetPos(c.x, c.y);
+        Ball(5).SetPos({600, 100});
+        Ball(11).SetPos({c.x, c.y});
         BeginTurn();
         Steps(2);
         const double tx = 600 - Ball(1).X(), ty = 100 - Ball(1).Y();
@@ -73,9 +73,9 @@ TEST_F(OpponentTest, ABallRestingOffThePictureIsNeverTheTarget) {
         EXPECT_GT(cosine, std::cos(Error * 1.01)) << c.x << "," << c.y;
     }
     // With no other object ball, none is a target: the cue stays along +x, not drawn back.
-    Game.N4Click();
+    Game.NewGame();
     ClearTable();
-    Ball(11).SetPos(-5, 300);
+    Ball(11).SetPos({-5, 300});
     BeginTurn();
     Steps(2);
     EXPECT_EQ(S().Cue.DirX(), 1);
@@ -86,9 +86,9 @@ TEST_F(OpponentTest, StrikesWithAForceFrom15To24AndAnErrorOfOneOrTwoDegrees) {
     std::set<int> forces;
     std::set<double> errors;
     for (int shot = 0; shot < 200; ++shot) {
-        Game.N4Click();
+        Game.NewGame();
         ClearTable();
-        Ball(2).SetPos(400, 260);  // straight to the right
+        Ball(2).SetPos({400, 260});  // straight to the right
         BeginTurn();
         Draws.clear();
         Steps(3);
@@ -107,13 +107,13 @@ TEST_F(OpponentTest, StrikesWithAForceFrom15To24AndAnErrorOfOneOrTwoDegrees) {
     EXPECT_EQ(forces.size(), 10u);
     EXPECT_EQ(errors, (std::set<double>{-1, -0.5, 0.5, 1}));
     // The track bar and its label keep the person's force.
-    EXPECT_EQ(Window.Force, 2);
+    EXPECT_EQ(S().Force, 2);
     EXPECT_EQ(Window.ForceText, "2");
     EXPECT_EQ(S().PrevForce, 2);
 }
 
 TEST_F(OpponentTest, ATargetToTheLeftAddsTheHalfTurn) {
-    Ball(2).SetPos(100, 260);
+    Ball(2).SetPos({100, 260});
     BeginTurn();
     Steps(2);
     ExpectAimedAt(3.141592);
@@ -121,9 +121,9 @@ TEST_F(OpponentTest, ATargetToTheLeftAddsTheHalfTurn) {
 
 TEST_F(OpponentTest, ATargetStraightAboveOrNoneLeftStrikesAlongPlusX) {
     for (const double targetX : {215.0, 5000.0}) {  // 5000: parked, so no target at all
-        Game.N4Click();
+        Game.NewGame();
         ClearTable();
-        Ball(2).SetPos(targetX, targetX == 215 ? 100 : 1000);
+        Ball(2).SetPos({targetX, targetX == 215 ? 100.0 : 1000.0});
         BeginTurn();
         Steps(2);
         EXPECT_EQ(S().Cue.Points[2].X, 195) << targetX;  // not turned, not drawn back
@@ -136,12 +136,12 @@ TEST_F(OpponentTest, ATargetStraightAboveOrNoneLeftStrikesAlongPlusX) {
 
 TEST_F(OpponentTest, KeepingTheTurnStrikesAgain600msAfterTheBallsStop) {
     S().VsComputer = true;
-    Ball(2).SetPos(400, 260);
+    Ball(2).SetPos({400, 260});
     BeginTurn();
     Steps(3);
     // Replace the computer's shot by one that pots ball 3 and keeps the cue ball.
     Ball(1).SetSpeed(0.6, 0);
-    Ball(3).SetPos(770, 490);
+    Ball(3).SetPos({770, 490});
     Ball(3).SetSpeed(1, 0);
     while (Window.Timers[0].Enabled) Driver.Fire(game::TTimerId::Timer1);
     const std::int64_t stopped = Window.Clock;
@@ -161,7 +161,7 @@ TEST_F(OpponentTest, ANewGameDuringTheTurnStopsIt) {
     S().VsComputer = true;
     BeginTurn();
     Steps(2);
-    Game.N4Click();
+    Game.NewGame();
     EXPECT_FALSE(Window.Timers[1].Enabled);
     EXPECT_EQ(S().AiStep, 3);  // left as it was
     EXPECT_FALSE(S().VsComputer);

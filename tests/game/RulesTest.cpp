@@ -26,7 +26,7 @@ TEST(InPocketTest, ADistanceBelowThirtyIsInAndThirtyIsOut) {
                          {400, 260, false},
                          {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), false},
                          {std::numeric_limits<int>::min(), std::numeric_limits<int>::min(), false}})
-        EXPECT_EQ(game::InPocket(c.x, c.y), c.in) << c.x << "," << c.y;
+        EXPECT_EQ(game::InPocket({c.x, c.y}), c.in) << c.x << "," << c.y;
 }
 
 TEST(RoundingTest, HalvesGoToTheEvenNeighbourAndEveryDoubleIsDefined) {
@@ -64,15 +64,15 @@ protected:
     // A shot that ends in the next tick, with `object` balls and the cue ball (if `cueBall`)
     // dropping into pockets in it.
     void Shot(int objectBalls, bool cueBall, bool ballLeft = true) {
-        Window.Force = 2;
-        Game.FormKeyDown(game::VK_SPACE);
+        S().Force = 2;
+        Game.Command(game::TCommand::Strike);
         Ball(1).SetSpeed(cueBall ? 1 : 0, 0);
-        if (cueBall) Ball(1).SetPos(30, 30);
+        if (cueBall) Ball(1).SetPos({30, 30});
         for (int k = 0; k < objectBalls; ++k) {
-            Ball(2 + k).SetPos(770, 490);
+            Ball(2 + k).SetPos({770, 490});
             Ball(2 + k).SetSpeed(1, 0);
         }
-        if (ballLeft) Ball(11).SetPos(400, 260);
+        if (ballLeft) Ball(11).SetPos({400, 260});
         RollToEnd();
     }
 };
@@ -80,7 +80,7 @@ protected:
 TEST_F(RulesTest, PottedObjectBallIsParkedAndShownOnTheShootersStrip) {
     S().Score = {3, 0};
     S().CurrentPlayer = 1;
-    Ball(5).SetPos(400, 49);
+    Ball(5).SetPos({400, 49});
     Ball(5).SetSpeed(3, 0);
     Game.PocketBall(5);
     EXPECT_EQ(Ball(5).X(), 1090);
@@ -89,10 +89,10 @@ TEST_F(RulesTest, PottedObjectBallIsParkedAndShownOnTheShootersStrip) {
     EXPECT_EQ(S().Score, (std::array<std::uint8_t, 2>{3, 1}));
     ASSERT_EQ(Window.Strips[1].Placements.size(), 1u);
     EXPECT_EQ(Window.Strips[1].Placements[0].X, 0);
-    EXPECT_EQ(Window.Strips[1].Placements[0].Picture, Ball(5).Sprite.get());
+    EXPECT_EQ(Window.Strips[1].Placements[0].Picture, Game.Pictures().Ball(5));
     EXPECT_TRUE(Window.Strips[0].Placements.empty());
 
-    Ball(6).SetPos(30, 30);
+    Ball(6).SetPos({30, 30});
     Game.PocketBall(6);
     EXPECT_EQ(Window.Strips[1].Placements.back().X, 30);
     EXPECT_EQ(Ball(6).X(), 1090);
@@ -101,19 +101,19 @@ TEST_F(RulesTest, PottedObjectBallIsParkedAndShownOnTheShootersStrip) {
 
 TEST_F(RulesTest, TheCentreIsRoundedHalfToEvenBeforeThePocketTest) {
     // (54.5, 30.5) is tested as (54, 30), 24 from the top-left pocket; (55.5, 31.5) as (56, 32).
-    Ball(2).SetPos(54.5, 30.5);
+    Ball(2).SetPos({54.5, 30.5});
     Game.PocketBall(2);
     EXPECT_EQ(S().Score[0], 1);
-    Ball(3).SetPos(59.5, 30.5);  // (60, 30): exactly 30 away
+    Ball(3).SetPos({59.5, 30.5});  // (60, 30): exactly 30 away
     Game.PocketBall(3);
     EXPECT_EQ(S().Score[0], 1);
     EXPECT_EQ(Ball(3).X(), 59.5);
 }
 
 TEST_F(RulesTest, PottedCueBallGoesBackToItsSpotWithANewPicture) {
-    Ball(1).SetPos(770, 30);
+    Ball(1).SetPos({770, 30});
     Ball(1).SetSpeed(5, 5);
-    Ball(2).SetPos(215, 260);  // the spot is taken even when a ball lies on it
+    Ball(2).SetPos({215, 260});  // the spot is taken even when a ball lies on it
     Game.PocketBall(1);
     EXPECT_EQ(Ball(1).X(), 215);
     EXPECT_EQ(Ball(1).Y(), 260);
@@ -127,13 +127,13 @@ TEST_F(RulesTest, CueBallOffThePictureCountsAsPotted) {
     for (const auto& [x, y] :
          {std::pair{-3.0, 200.0}, {0.0, 200.0}, {800.0, 200.0}, {400.0, 520.0}, {400.0, -1e300}}) {
         S().CueBallLost[0] = false;
-        Ball(1).SetPos(x, y);
+        Ball(1).SetPos({x, y});
         Game.PocketBall(1);
         EXPECT_EQ(Ball(1).X(), 215) << x << "," << y;
         EXPECT_TRUE(S().CueBallLost[0]);
     }
     // An object ball off the picture is not potted; it simply no longer counts as on the table.
-    Ball(2).SetPos(-3, 200);
+    Ball(2).SetPos({-3, 200});
     Game.PocketBall(2);
     EXPECT_EQ(Ball(2).X(), -3);
     EXPECT_EQ(S().Score[0], 0);
@@ -151,7 +151,7 @@ TEST_F(RulesTest, TheTurnPassesUnlessTheShooterPotsAndKeepsTheCueBall) {
                          {1, false, 0, 1},
                          {2, false, 0, 2},
                          {1, true, 1, 1}}) {
-        Game.N4Click();
+        Game.NewGame();
         ClearTable();
         Shot(c.objectBalls, c.cueBall);
         EXPECT_EQ(S().CurrentPlayer, c.nextPlayer) << c.objectBalls << " " << c.cueBall;
@@ -165,7 +165,7 @@ TEST_F(RulesTest, TheTurnPassesUnlessTheShooterPotsAndKeepsTheCueBall) {
 TEST_F(RulesTest, TheEndOfAShotLaysTheCueBackDrawnBackByTheForce) {
     Shot(0, false);
     EXPECT_DOUBLE_EQ(S().Cue.Points[2].X, Ball(1).X() - 20 - S().ShotForce);
-    EXPECT_EQ(Window.Table.Polygons, 2);  // once by the shift, once more
+    EXPECT_EQ(Window.Table.Polygons, 1);  // painted once, in the frame of the shot's last tick
 }
 
 TEST_F(RulesTest, TheComputerTakesPlayer2sTurnsOnly) {
@@ -177,7 +177,7 @@ TEST_F(RulesTest, TheComputerTakesPlayer2sTurnsOnly) {
     EXPECT_FALSE(Window.Timers[0].Enabled);
 
     // A person's turn for player 2 when the computer is off.
-    Game.N4Click();
+    Game.NewGame();
     ClearTable();
     Shot(0, false);
     EXPECT_FALSE(Window.Timers[1].Enabled);
@@ -189,12 +189,12 @@ TEST_F(RulesTest, TheGameEndsWhenNoObjectBallIsLeftOnTheTable) {
         const char* name;  // "" for a draw
         bool draw;
     };
-    Window.Names = {"Anna", "Boris"};
+    Game.SetNames({"Anna", "Boris"});
     S().VsComputer = true;
     // 6:4, then a draw, then a win by player 2 after the draw.
     for (const Case c : {Case{6, 4, "Anna", false}, {5, 5, "", true}, {3, 7, "Boris", false}}) {
         ClearTable();
-        Ball(2).SetPos(0, 260);  // on the edge of the picture: off the table
+        Ball(2).SetPos({0, 260});  // on the edge of the picture: off the table
         S().Score = {c.score0, c.score1};
         S().CurrentPlayer = 0;
         Shot(0, false, false);
@@ -204,11 +204,11 @@ TEST_F(RulesTest, TheGameEndsWhenNoObjectBallIsLeftOnTheTable) {
         // The turn rule still runs; the computer does not start.
         EXPECT_EQ(S().CurrentPlayer, 1);
         EXPECT_FALSE(Window.Timers[1].Enabled);
-        EXPECT_EQ(Window.Table.Polygons, 2);
+        EXPECT_EQ(Window.Table.Polygons, 1);
         // No shot in a game that is over.
-        Game.FormKeyDown(game::VK_SPACE);
+        Game.Command(game::TCommand::Strike);
         EXPECT_FALSE(Window.Timers[0].Enabled);
-        Game.N4Click();
+        Game.NewGame();
         S().VsComputer = true;
     }
     EXPECT_EQ(Window.Winner.Shown, 3);

@@ -48,7 +48,7 @@ TEST_F(RunawayBallTest, AMovingObjectBallOnOrBeyondTheEdgeRestsThereAndScoresNot
                                {400.0, 0.0},
                                {400.0, -5.0},
                                {400.0, 520.0}}) {
-        Ball(2).SetPos(x, y);
+        Ball(2).SetPos({x, y});
         Ball(2).SetSpeed(10000, -10000);
         Game.PocketBall(2);
         EXPECT_EQ(Ball(2).X(), x);
@@ -59,7 +59,7 @@ TEST_F(RunawayBallTest, AMovingObjectBallOnOrBeyondTheEdgeRestsThereAndScoresNot
     }
     EXPECT_TRUE(Window.Strips[0].Placements.empty());
     // Just inside the edge the pocket still takes it.
-    Ball(2).SetPos(400, 1);
+    Ball(2).SetPos({400, 1});
     Ball(2).SetSpeed(1, 0);
     Game.PocketBall(2);
     EXPECT_EQ(S().Score[0], 1);
@@ -68,7 +68,7 @@ TEST_F(RunawayBallTest, AMovingObjectBallOnOrBeyondTheEdgeRestsThereAndScoresNot
 TEST_F(RunawayBallTest, ABallThrownOffThePictureEndsTheShotAndTheGameCanGoOn) {
     // A restitution this large sends the struck ball off at the velocity limit.
     S().Restitution = 1e308;
-    Ball(2).SetPos(300, 260);
+    Ball(2).SetPos({300, 260});
     Strike(25);
     const int ticks = RollToEnd(1000);
     EXPECT_LT(ticks, 1000);
@@ -81,6 +81,23 @@ TEST_F(RunawayBallTest, ABallThrownOffThePictureEndsTheShotAndTheGameCanGoOn) {
 
 }  // namespace
 
+// The bound can fall on the tick that carries the cue ball off the picture, before any pass
+// could put it back: the shot's end puts it on its spot, or no shot could follow.
+TEST_F(RunawayBallTest, ACueBallOffThePictureAtTheBoundGoesBackToItsSpot) {
+    ClearTable();
+    Ball(11).SetPos({400, 260});  // a ball left, so the game goes on
+    Game.SetFriction(0);
+    Strike(2);
+    S().ShotTicks = game::MaxShotTicks - 1;
+    Ball(1).SetPos({797, 260});
+    Ball(1).SetSpeed(5, 0);
+    EXPECT_EQ(RollToEnd(10), 1);
+    EXPECT_EQ(Ball(1).X(), 215);
+    EXPECT_EQ(Ball(1).Y(), 260);
+    EXPECT_EQ(Ball(1).VX(), 0);
+    EXPECT_EQ(S().CurrentPlayer, 1);  // a lost cue ball passes the turn
+}
+
 // Settings under which balls roll for ever: no friction, or a friction that speeds them up,
 // or a restitution that gives more than the loss takes. Each shot still ends, at the latest
 // at the bound, on a table that can be played on: every ball at rest, the cue ball on it.
@@ -91,7 +108,7 @@ TEST_F(RunawayBallTest, ASettingThatNeverStopsTheBallsStillEndsEveryShot) {
     for (const Case c : {Case{-0.08, 0.8}, {-0.001, 0.8}, {0, 1}, {1e-9, 1.2}}) {
         SCOPED_TRACE(testing::Message()
                      << "friction " << c.friction << ", restitution " << c.restitution);
-        Game.N4Click();
+        Game.NewGame();
         Game.SetFriction(c.friction);
         Game.SetRestitution(c.restitution);
         int longest = 0;

@@ -30,7 +30,7 @@ protected:
     int Integer(int lo, int hi) { return lo + static_cast<int>(Random() % (hi - lo + 1)); }
 
     void NewGame() {
-        Game.N4Click();
+        Game.NewGame();
         if (Extreme) {
             // Any finite restitution the dialog takes, of either sign, and friction in (0.001, 1].
             S().Restitution = (Integer(0, 1) ? 1 : -1) * std::pow(10.0, Uniform(-300, 300));
@@ -39,19 +39,18 @@ protected:
             S().Friction = Uniform(0.02, 0.3);
             S().Restitution = Uniform(0, 1);
         }
-        if (Integer(0, 1)) Game.ChangeGameC();
+        if (Integer(0, 1)) Game.SetComputerOpponent(true);
         ShotsThisGame = 0;
     }
 
     // A person's shot: a press somewhere on the table or a few turns of the cue, a force, Space.
     void PersonShoots() {
         if (Integer(0, 1))
-            Game.tableMouseDown(Integer(1, 799), Integer(1, 519));
+            Game.AimAt({Integer(1, 799), Integer(1, 519)});
         else
-            for (int k = Integer(0, 40); k > 0; --k) Game.FormKeyDown(game::VK_RIGHT);
-        Window.Force = Integer(2, 25);
-        Game.ForceChange();
-        Game.FormKeyDown(game::VK_SPACE);
+            for (int k = Integer(0, 40); k > 0; --k) Game.Command(game::TCommand::TurnRight);
+        Game.SetForce(Integer(2, 25));
+        Game.Command(game::TCommand::Strike);
     }
 
     void ExpectSound(const char* when) {

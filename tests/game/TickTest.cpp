@@ -17,7 +17,7 @@ protected:
     }
     void Tick() { Driver.Fire(game::TTimerId::Timer1); }
     void Roll(int i, double x, double y, double vx, double vy) {
-        Ball(i).SetPos(x, y);
+        Ball(i).SetPos({x, y});
         Ball(i).SetSpeed(vx, vy);
         Window.SetTimerEnabled(game::TTimerId::Timer1, true);
         S().Phase = game::phRolling;
@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(TickTest, LoneBallRollsNineteenTicksAndTheTwentiethEndsTheShot) {
-    Ball(2).SetPos(600, 400);  // one object ball left keeps the game going
+    Ball(2).SetPos({600, 400});  // one object ball left keeps the game going
     Roll(1, 215, 260, 2, 0);
     for (int tick = 1; tick <= 19; ++tick) {
         const double before = Ball(1).X();
@@ -87,8 +87,8 @@ TEST_F(TickTest, BallThatStopsOverAPocketStaysThere) {
 }
 
 TEST_F(TickTest, TouchingBallsAtRestPartSoALaterShotCanMeetThemAgain) {
-    Ball(2).SetPos(400, 260);
-    Ball(3).SetPos(410, 260);
+    Ball(2).SetPos({400, 260});
+    Ball(3).SetPos({410, 260});
     Roll(4, 400, 300, 0.1, 0);  // nothing moves: the shot ends at once
     S().SetContact(2, 3, true);
     Tick();
@@ -119,12 +119,29 @@ TEST_F(TickTest, FrictionAboveOneStillEndsTheShot) {
     EXPECT_FALSE(Window.Timers[0].Enabled);
 }
 
+TEST(FrictionTest, AFrictionAboveOneStopsABallNoFasterThanItAndSlowsAFasterOne) {
+    const double equal = std::sqrt(0.1 * 0.1 + 1.3 * 1.3);  // where v - v F / s is not exactly 0
+    struct Case {
+        const char* what;
+        double vx, vy, friction, vx2, vy2;
+    };
+    for (const Case c : {Case{"slower", 0.6, 0.8, 1.5, 0, 0},
+                         {"exactly as fast", 0.1, 1.3, equal, 0, 0},
+                         {"faster", 3, 4, 1.5, 2.1, 2.8}}) {
+        game::TBall ball;
+        ball.SetSpeed(c.vx, c.vy);
+        game::ApplyFriction(ball, c.friction);
+        EXPECT_EQ(ball.VX(), c.vx2) << c.what;
+        EXPECT_NEAR(ball.VY(), c.vy2, 1e-15) << c.what;
+    }
+}
+
 TEST_F(TickTest, FrictionOfZeroOrBelowNeverSlowsABallAndHarmsNothing) {
     struct Case {
         double friction, speedAfter10;
     };
     for (const Case c : {Case{0, 5}, {-0.5, 10}, {-1e300, -1}}) {
-        Game.N4Click();
+        Game.NewGame();
         ClearTable();
         S().Friction = c.friction;
         Roll(1, 300, 260, 3, 4);

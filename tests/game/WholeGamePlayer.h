@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/GameState.h"
-#include "game/Geometry.h"
+#include "game/Layout.h"
 #include "game/Physics.h"
 
 namespace testing_support {

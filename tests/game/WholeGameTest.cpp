@@ -5,7 +5,7 @@
 
 #include "Fixture.h"
 #include "WholeGamePlayer.h"
-#include "game/Geometry.h"
+#include "game/Layout.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ class WholeGameTest : public TGameTest {
 protected:
     void AimAndStrike(int shot) {
         const testing_support::TPlayerShot aim = testing_support::PlayerShot(S(), shot);
-        Game.tableMouseDown(aim.X, aim.Y);
+        Game.AimAt({aim.X, aim.Y});
         Strike(aim.Force);
     }
 
@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(WholeGameTest, TwoPlayersPlayFromTheBreakToTheWinnerWindow) {
-    Window.Names = {"Anna", "Boris"};
+    Game.SetNames({"Anna", "Boris"});
     Start();
     int shots = 0, ticks = 0;
     Strike(25);

@@ -36,7 +36,8 @@ protected:
     // position puts it: the top-left corner in device pixels.
     QPoint BestFit(const QImage& table, int i) {
         const game::TBall& ball = S().Ball(i);
-        const QImage sprite = view::QtPictureOf(*ball.Sprite).Variants()->ForRatio(Ratio());
+        const QImage sprite =
+            view::QtPictureOf(*F().FixtureGame().Pictures().Ball(i)).Variants()->ForRatio(Ratio());
         const QPoint expected(game::RoundHalfEven((ball.X() - S().BallRadius) * Ratio()),
                               game::RoundHalfEven((ball.Y() - S().BallRadius) * Ratio()));
         QPoint best;
@@ -83,7 +84,7 @@ TEST_F(HighDensityTest, TheTableHasDetailThatADoublingOfItsPixelsHasNot) {
     EXPECT_GT(UnevenBlocks(table, {600, 200, 200, 200}), 0.5);  // the cloth
     EXPECT_GT(UnevenBlocks(table, {974, 494, 52, 52}), 0.5);    // ball 2 and its edge
     EXPECT_GT(UnevenBlocks(table, {20, 300, 120, 200}), 0.5);   // the wooden rail
-    const QImage doubled = testing_support::PlainFrame(F().Game).scaled(1600, 1040);
+    const QImage doubled = testing_support::PlainFrame(F().FixtureGame()).scaled(1600, 1040);
     EXPECT_LT(UnevenBlocks(doubled, {0, 0, 1600, 1040}), 0.001);
     // The cue's edges are blended with the cloth, not stepped.
     int blended = 0;
@@ -100,16 +101,16 @@ TEST_F(HighDensityTest, BallsLieWhereTheirPositionsSayToTheDevicePixel) {
     // Each ball well apart from the others, between table pixels by a different part.
     const double parts[] = {0.3, 0.6, 0.8, 0.45};
     for (int i = 1; i <= game::BallCount; ++i)
-        S().Ball(i).SetPos(60 + 62 * i + parts[i % 4], 120 + 110 * (i % 3) + parts[(i + 1) % 4]);
-    F().Game.DrawTable();
-    F().Game.DrawBalls();
+        S().Ball(i).SetPos({60 + 62 * i + parts[i % 4], 120 + 110 * (i % 3) + parts[(i + 1) % 4]});
+    F().FixtureGame().DrawTable();
+    F().FixtureGame().DrawBalls();
     QTest::qWait(50);
     const QImage table = Grabbed();
     int betweenTablePixels = 0;
     for (int i = 1; i <= game::BallCount; ++i) {
         const game::TBall& ball = S().Ball(i);
         const QPoint fit = BestFit(table, i);
-        const double size = std::round(ball.Sprite->Width() * Ratio());
+        const double size = std::round(F().FixtureGame().Pictures().Ball(i)->Width() * Ratio());
         // The picture's middle against the ball's centre, in device pixels.
         EXPECT_NEAR(fit.x() + size / 2, (ball.X() + 0.5) * Ratio(), 1) << i;
         EXPECT_NEAR(fit.y() + size / 2, (ball.Y() + 0.5) * Ratio(), 1) << i;
@@ -159,12 +160,13 @@ TEST_F(HighDensityTest, FinerThanTheFinestArtTheViewPaintsAtItAndTheWindowScales
         EXPECT_EQ(control->Canvas().Ratio(), 3) << name;
         EXPECT_EQ(control->Canvas().Shown().size(), control->size() * 3) << name;
     }
-    for (const game::IPicture* picture : {S().TableBitmap.get(), S().Ball(1).Sprite.get()}) {
+    for (const game::IPicture* picture :
+         {F().FixtureGame().Pictures().Table(), F().FixtureGame().Pictures().Ball(1)}) {
         const auto& variants = *static_cast<const view::TQtPicture&>(*picture).Variants();
         EXPECT_EQ(variants.Current().size(), variants.Placed().size() * 3);
     }
     // The window shows the frame painted at three times, each of its pixels blown up.
-    const QImage frame = testing_support::FreshFrame(F().Game, 3);
+    const QImage frame = testing_support::FreshFrame(F().FixtureGame(), 3);
     const QImage window = OnTheWindow(*Table());
     ASSERT_EQ(window.size(), QSize(qRound(800 * Ratio()), qRound(520 * Ratio())));
     int differing = 0;

@@ -260,6 +260,19 @@ TBmpBuilder Rle8(TBytes data) {
     return f;
 }
 
+// RLE data of the image size, followed by more bytes in the file.
+TBytes RleWithin(TBytes data, const TBytes& after) {
+    TBmpBuilder f = Rle8(data);
+    f.ImageSize = static_cast<std::uint32_t>(data.size());
+    f.Pixels.insert(f.Pixels.end(), after.begin(), after.end());
+    return f.Build();
+}
+
+TBytes OnePastTheEnd(TBmpBuilder f) {
+    f.PixelOffset = static_cast<std::uint32_t>(f.Build().size() + 1);
+    return f.Build();
+}
+
 TBytes Cut(TBytes bytes, std::size_t size) {
     bytes.resize(size);
     return bytes;
@@ -324,7 +337,13 @@ std::vector<TRefusal> Refusals() {
                                      f.Height = 4096;
                                  })},
         {"PixelOffsetBeyondFile", change(Plain24(), [](auto& f) { f.PixelOffset = 0xFFFFFFF0; })},
+        // One past the end: the bytes left after the offset would wrap round to a huge count.
+        {"PixelOffsetOnePastFile", OnePastTheEnd(Plain24())},
+        {"RlePixelOffsetOnePastFile", OnePastTheEnd(Rle8({0, 1}))},
         {"PixelOffsetInsideHeader", change(Plain24(), [](auto& f) { f.PixelOffset = 30; })},
+        // The last byte of the blue mask that follows a 40-byte header.
+        {"PixelOffsetInsideMasks", change(Bitfields16({0xF800, 0x07E0, 0x001F}),
+                                          [](auto& f) { f.PixelOffset = 14 + 40 + 11; })},
         {"IndexBeyondPalette8", change(Paletted8(),
                                        [](auto& f) {
                                            f.Pixels = PaddedRows({{0, 2}});
@@ -352,6 +371,10 @@ std::vector<TRefusal> Refusals() {
         {"MaskBeyond16Bits", Bitfields16({0x1F0000, 0x07E0, 0x001F}).Build()},
         {"RleRunPastRowEnd", Rle8({3, 0, 0, 1}).Build()},
         {"RleWithoutEndMarker", Rle8({2, 0}).Build()},
+        {"RleEndingARowShort", Rle8({2, 1, 0, 0}).Build()},
+        // Data cut short by the image size; past it, bytes that would make a good end.
+        {"RleEndingOnOneByte", RleWithin({2, 1, 0, 0, 0}, {1})},
+        {"RleEndingInDeltaEscape", RleWithin({0, 2}, {0, 1, 0, 1})},
         {"RlePastLastRow", Rle8({2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 1}).Build()},
         {"RleIndexBeyondPalette", Rle8({2, 5, 0, 1}).Build()},
         {"RleDeltaPastLastRow", Rle8({0, 2, 0, 5, 0, 1}).Build()},

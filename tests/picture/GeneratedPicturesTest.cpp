@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Geometry.h"
+#include "game/Layout.h"
 #include "picture/BitmapFile.h"
 #include "picture/PictureSet.h"
 

@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "MainWindowFixture.h"
-#include "game/Geometry.h"
+#include "game/Layout.h"
 #include "picture/BitmapFile.h"
 
 namespace {
@@ -52,10 +52,10 @@ protected:
     // Player `winner` pots the last object ball: the game is over and the winner window shows.
     void FinishGameWonBy(int winner) {
         Control<QAction>(&F(), "N4")->trigger();
-        for (int i = 3; i <= game::BallCount; ++i) S().Ball(i).SetPos(2000 + 40 * i, 2000);
+        for (int i = 3; i <= game::BallCount; ++i) S().Ball(i).SetPos({2000.0 + 40 * i, 2000});
         S().Score =
             winner == 0 ? std::array<std::uint8_t, 2>{4, 1} : std::array<std::uint8_t, 2>{1, 4};
-        S().Ball(2).SetPos(770, 490);  // rolls into the bottom-right pocket
+        S().Ball(2).SetPos({770, 490});  // rolls into the bottom-right pocket
         S().Ball(2).SetSpeed(1, 0);
         QTest::keyClick(&F(), Qt::Key_Space);
         RunToEndOfShot(F());

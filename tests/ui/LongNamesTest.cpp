@@ -83,6 +83,16 @@ const QString LongWord(40, u'W');
 const QString LongName = QString::fromUtf8("Александра Константиновна Воскресенская");
 const QString LongMarkup = "<b>Bold</b> and <i>markup</i> &amp; more";
 
+TEST_F(LongNamesTest, ANameLongerThanItsMeasuredStartStillEndsInAnEllipsis) {
+    // Letters of no width: the measured start fits whole, yet the name goes on past it.
+    const QString name = QString(1500, QChar(0x200B)) + "Anna";
+    ConfirmNames(name, "Boris");
+    const ui::TNameLabel& label = *Control<ui::TNameLabel>(&F(), "P1");
+    EXPECT_EQ(label.ShownText().back(), Ellipsis);
+    EXPECT_TRUE(name.startsWith(label.ShownText().chopped(1)));
+    EXPECT_EQ(F().PlayerName(0), name.toStdString());
+}
+
 TEST_F(LongNamesTest, TheMainWindowShowsEachNameOnOneLineBesideItsStrip) {
     struct TCase {
         QString name;
@@ -90,6 +100,7 @@ TEST_F(LongNamesTest, TheMainWindowShowsEachNameOnOneLineBesideItsStrip) {
     };
     const std::vector<TCase> cases = {
         {"Anna", false}, {"Player1", false}, {LongWord, true}, {LongName, true}, {LongMarkup, true},
+        {QString(1'000'000, u'W'), true},  // the dialog's longest
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name.toStdString());

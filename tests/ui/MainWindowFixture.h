@@ -38,7 +38,7 @@ protected:
     }
 
     ui::TForm1& F() { return *ui::Form1; }
-    game::TGameState& S() { return ui::Form1->Game.FixtureState(); }
+    game::TGameState& S() { return ui::Form1->FixtureGame().FixtureState(); }
     QRgb TablePixel(int x, int y) {
         return Control<view::TImageView>(&F(), "table")->Canvas().Image().pixel(x, y) & 0xffffff;
     }

@@ -203,7 +203,7 @@ TEST_F(MainWindowTest, ABrokenCueBallPictureWhenTheCueBallComesBackStopsOnlyThat
     TPictureFolder folder("billiards-ui-cue-ball");
     StartProgram();
     folder.Spoil("b1.bmp", std::string(100, 'x'));
-    S().Ball(1).SetPos(700, 420);
+    S().Ball(1).SetPos({700, 420});
     F().tableMouseDown(Qt::LeftButton, {}, 770, 490);
     Control<ui::TForceBar>(&F(), "Force")->setValue(10);
     QTest::keyClick(&F(), Qt::Key_Space);
@@ -216,12 +216,12 @@ TEST_F(MainWindowTest, ABrokenCueBallPictureWhenTheCueBallComesBackStopsOnlyThat
 
 TEST_F(MainWindowTest, TheWinnerWindowAnnouncesAWinAndADraw) {
     StartProgram();
-    Control<ui::TNameLabel>(&F(), "P1")->setText("Anna");
+    F().Change_names("Anna", "Player 2");
     for (const bool draw : {false, true}) {
         Control<QAction>(&F(), "N4")->trigger();
-        for (int i = 3; i <= game::BallCount; ++i) S().Ball(i).SetPos(2000 + 40 * i, 2000);
+        for (int i = 3; i <= game::BallCount; ++i) S().Ball(i).SetPos({2000.0 + 40 * i, 2000});
         S().Score = {static_cast<std::uint8_t>(draw ? 0 : 4), 1};  // player 1 pots the last ball
-        S().Ball(2).SetPos(770, 490);  // the last ball rolls into a pocket
+        S().Ball(2).SetPos({770, 490});  // the last ball rolls into a pocket
         S().Ball(2).SetSpeed(1, 0);
         QTest::keyClick(&F(), Qt::Key_Space);
         ASSERT_TRUE(WaitForEndOfShot());

@@ -43,7 +43,7 @@ protected:
 TEST_F(PartialRepaintTest, AShotRepaintsWhatMovedAndLeavesTheWholeFrameOnTheWindow) {
     StartAndShow();
     const double ratio = F().devicePixelRatioF();
-    EXPECT_EQ(OnTheWindow(), testing_support::FreshFrame(F().Game, ratio));
+    EXPECT_EQ(OnTheWindow(), testing_support::FreshFrame(F().FixtureGame(), ratio));
 
     Control<ui::TForceBar>(&F(), "Force")->setValue(25);
     TRepaintCounter counter;
@@ -58,13 +58,13 @@ TEST_F(PartialRepaintTest, AShotRepaintsWhatMovedAndLeavesTheWholeFrameOnTheWind
     ASSERT_GT(ticks.count(), 50);
     EXPECT_GT(counter.Repaints, ticks.count() / 2);  // the balls were seen rolling
     EXPECT_LT(counter.Painted, whole * ticks.count() / 10);
-    EXPECT_EQ(OnTheWindow(), testing_support::FreshFrame(F().Game, ratio));
+    EXPECT_EQ(OnTheWindow(), testing_support::FreshFrame(F().FixtureGame(), ratio));
     EXPECT_EQ(OnTheWindow(), Control<view::TImageView>(&F(), "table")
                                  ->grab()
                                  .toImage()
                                  .convertToFormat(QImage::Format_RGB32));
     if (ratio == 1) {
-        EXPECT_EQ(OnTheWindow(), testing_support::PlainFrame(F().Game));
+        EXPECT_EQ(OnTheWindow(), testing_support::PlainFrame(F().FixtureGame()));
     }
 }
 

@@ -23,8 +23,8 @@ TEST_F(PictureMemoryTest, TheLastGamesPicturesAreLetGoBeforeTheNewGamesAreRead) 
     StartProgram();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&F()));
     QTest::qWait(50);
-    const auto table = VariantsOf(*S().TableBitmap);
-    const auto cueBall = VariantsOf(*S().Ball(1).Sprite);
+    const auto table = VariantsOf(*F().FixtureGame().Pictures().Table());
+    const auto cueBall = VariantsOf(*F().FixtureGame().Pictures().Ball(1));
     ASSERT_FALSE(table.expired());
     const QImage frame = Table()->Canvas().Image().copy();
     // The new game stops at its first picture: what is held then is what it read beside.

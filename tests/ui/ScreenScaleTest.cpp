@@ -68,4 +68,17 @@ TEST(ScreenScale, TheWindowIsShownAtTheLargestRatioAtWhichItFits) {
     }
 }
 
+TEST(ScreenScale, AWindowIsRefusedWhereItsBufferPassesTheBoundOnASide) {
+    const QSize window(909, 656);
+    const struct {
+        double Ratio;
+        bool Refused;
+    } cases[] = {{1, false}, {10, false}, {18, false}, {19, true}, {31, true}, {1e9, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(!ui::BufferProblem(c.Ratio, window).isEmpty(), c.Refused) << c.Ratio;
+    // A tall narrow window is bounded by its height alone.
+    EXPECT_TRUE(ui::BufferProblem(2, {100, ui::MaxBufferSide / 2}).isEmpty());
+    EXPECT_FALSE(ui::BufferProblem(2, {100, ui::MaxBufferSide / 2 + 1}).isEmpty());
+}
+
 }  // namespace

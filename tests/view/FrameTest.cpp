@@ -21,8 +21,8 @@ protected:
     static void SetUpTestSuite() { testing_support::StartOffscreenInPictures(BILLIARDS_PICTURES_DIR); }
 
     FrameTest() : Window(GetParam()), Game(Window) {
-        Window.Force = 25;
-        Game.FormCreate();
+        Game.FixtureState().Force = 25;
+        Game.Open();
     }
 
     // The surface's picture against the frame painted whole: at one to one the plain
@@ -42,7 +42,7 @@ protected:
 TEST_P(FrameTest, EveryFrameOfABreakIsTheFramePaintedWhole) {
     ExpectWholeFrame("start");
     const std::int64_t whole = Area(Window.Painted.TakeChanged());
-    Game.FormKeyDown(game::VK_SPACE);
+    Game.Command(game::TCommand::Strike);
     headless::TTimerDriver driver(Window, Game);
     int ticks = 0;
     std::int64_t changed = 0;
@@ -59,7 +59,7 @@ TEST_P(FrameTest, EveryFrameOfABreakIsTheFramePaintedWhole) {
 }
 
 TEST_P(FrameTest, AnotherRatioDrawsTheFrameAgainAtIt) {
-    Game.FormKeyDown(game::VK_SPACE);
+    Game.Command(game::TCommand::Strike);
     headless::TTimerDriver driver(Window, Game);
     driver.Wait(500, [&](game::TTimerId timer) { driver.Fire(timer); });
     for (const double ratio : {2.0, 1.25, 3.0, GetParam()}) {

@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "game/Game.h"
-#include "game/Geometry.h"
+#include "game/Layout.h"
 #include "game/Rounding.h"
 #include "view/ImageCanvas.h"
 #include "view/QtPicture.h"
@@ -41,10 +41,13 @@ inline QImage PlainFrame(const game::TGame& game) {
     QImage frame(game::TableWidth, game::TableHeight, QImage::Format_RGB32);
     frame.fill(Qt::white);
     QPainter painter(&frame);
-    painter.drawImage(0, 0, PictureOf(*s.TableBitmap));
-    for (const game::TBall& ball : s.Balls)
+    painter.drawImage(0, 0, PictureOf(*game.Pictures().Table()));
+    for (int i = 1; i <= game::BallCount; ++i) {
+        const game::TBall& ball = s.Ball(i);
         painter.drawImage(game::RoundHalfEven(ball.X() - s.BallRadius),
-                          game::RoundHalfEven(ball.Y() - s.BallRadius), PictureOf(*ball.Sprite));
+                          game::RoundHalfEven(ball.Y() - s.BallRadius),
+                          PictureOf(*game.Pictures().Ball(i)));
+    }
     if (s.Phase != game::phRolling) {
         QPolygon cue;
         for (int i = 0; i < 5; ++i)
@@ -60,9 +63,12 @@ inline QImage PlainFrame(const game::TGame& game) {
 // The same frame drawn afresh on a surface of its own at that ratio.
 inline QImage FreshFrame(game::TGame& game, double ratio) {
     view::TImageCanvas canvas(game::TableWidth, game::TableHeight, ratio);
-    canvas.Draw(0, 0, *game.GameState().TableBitmap);
-    for (const game::TBall& ball : game.GameState().Balls)
-        ball.Draw(canvas, game.GameState().BallRadius);
+    canvas.Draw(0, 0, *game.Pictures().Table());
+    for (int i = 1; i <= game::BallCount; ++i) {
+        const game::TBall& ball = game.GameState().Ball(i);
+        game::PlaceBall(canvas, *game.Pictures().Ball(i), {ball.X(), ball.Y()},
+                        game.GameState().BallRadius);
+    }
     if (game.GameState().Phase != game::phRolling) game.GameState().Cue.Draw(canvas);
     return canvas.Image();
 }

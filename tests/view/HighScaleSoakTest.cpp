@@ -33,18 +33,17 @@ class HighScaleSoakTest : public ::testing::TestWithParam<double> {
 protected:
     static void SetUpTestSuite() { testing_support::StartOffscreenInPictures(BILLIARDS_PICTURES_DIR); }
 
-    HighScaleSoakTest() : Window(GetParam()), Game(Window) { Game.FormCreate(); }
+    HighScaleSoakTest() : Window(GetParam()), Game(Window) { Game.Open(); }
 
     // That many shots at random aims and forces, a new game every 25; each tick's frame is
     // brought up to date and its change taken, as the window does.
     void Play(int shots) {
         for (int shot = 0; shot < shots; ++shot) {
-            if (Played++ % 25 == 24 || Game.GameState().Phase == game::phGameOver) Game.N4Click();
-            Game.tableMouseDown(std::uniform_int_distribution(1, 799)(Random),
-                                std::uniform_int_distribution(1, 519)(Random));
-            Window.Force = std::uniform_int_distribution(2, 25)(Random);
-            Game.ForceChange();
-            Game.FormKeyDown(game::VK_SPACE);
+            if (Played++ % 25 == 24 || Game.GameState().Phase == game::phGameOver) Game.NewGame();
+            Game.AimAt({std::uniform_int_distribution(1, 799)(Random),
+                        std::uniform_int_distribution(1, 519)(Random)});
+            Game.SetForce(std::uniform_int_distribution(2, 25)(Random));
+            Game.Command(game::TCommand::Strike);
             ASSERT_TRUE(Driver.Run(100000, [&](game::TTimerId timer) {
                 Driver.Fire(timer);
                 ++Ticks;

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "Frames.h"
-#include "game/Ball.h"
 #include "game/Cue.h"
+#include "game/Frame.h"
 #include "picture/BitmapFile.h"
 #include "picture/BitmapPicture.h"
 #include "view/ImageCanvas.h"
@@ -48,16 +48,14 @@ TEST(ViewTest, ABallIsPlacedAtItsRoundedCentreMinusTheRadiusWithoutItsKeyColour)
     view::TImageCanvas canvas(800, 520);
     canvas.SetBrushColor(game::clBlack);
     canvas.Rectangle(0, 0, 800, 520);
-    game::TBall ball;
-    ball.Sprite = Picture(21, 0x00ff00, 0xff00ff, true);
+    const auto sprite = Picture(21, 0x00ff00, 0xff00ff, true);
     struct Case {
         double x;
         int left;  // radius 10: halves go to the even neighbour
     };
     for (const Case c : {Case{215, 205}, {100.5, 90}, {101.5, 92}}) {
         canvas.Rectangle(0, 0, 800, 520);
-        ball.SetPos(c.x, 260);
-        ball.Draw(canvas, 10);
+        game::PlaceBall(canvas, *sprite, {c.x, 260}, 10);
         EXPECT_EQ(At(canvas, c.left, 250), 0x00ff00u) << c.x;
         EXPECT_EQ(At(canvas, c.left - 1, 250), 0x000000u) << c.x;
         EXPECT_EQ(At(canvas, c.left + 20, 270), 0x00ff00u);

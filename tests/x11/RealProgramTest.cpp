@@ -183,6 +183,21 @@ protected:
         Stop(Game);
         if (Connection) XCloseDisplay(Connection);
         Stop(Server);
+        std::remove(ErrorFile.c_str());
+    }
+
+    // Starts the program with those settings, its standard error going to ErrorFile.
+    void StartLogged(const std::vector<std::string>& settings) {
+        Game = Spawn("sh", {"-c", "exec \"$0\" 2>\"$1\"", BILLIARDS_PROGRAM, ErrorFile},
+                     BILLIARDS_PICTURES_DIR, DisplayName, settings);
+    }
+    std::string Logged() const {
+        std::string text;
+        if (FILE* f = std::fopen(ErrorFile.c_str(), "r")) {
+            for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
+            std::fclose(f);
+        }
+        return text;
     }
 
     // Escape on the main window ends the program, and it ends well.
@@ -195,6 +210,7 @@ protected:
     }
 
     std::string ScreenSize = "1280x800x24";
+    const std::string ErrorFile = "/tmp/billiards-stderr-" + std::to_string(getpid());
     std::string DisplayName;
     pid_t Server = 0;
     pid_t Game = 0;
@@ -319,6 +335,87 @@ TEST_F(RealProgramTest, ATapOnAltShowsTheMenusKeyboardModeAndAClickOnTheTableLea
     EXPECT_TRUE(WaitFor([&] { return RolledFromItsSpot(shot()); }, 5s));
 
     QuitWithEscape();
+}
+
+// A ratio at which the window's own buffer would pass what Qt can paint (it crashed from about
+// 31) is refused in one line that names what set it, an X resource too.
+TEST_F(RealProgramTest, ARatioTooLargeForTheWindowsBufferIsRefusedNamingWhatSetIt) {
+    const struct {
+        const char* setting;  // a variable, or the X resource Xft.dpi
+        const char* named;
+    } cases[] = {
+        {"QT_SCALE_FACTOR=31", "(QT_SCALE_FACTOR=\"31\")"},
+        {"QT_SCALE_FACTOR=200", "(QT_SCALE_FACTOR=\"200\")"},
+        {"QT_SCREEN_SCALE_FACTORS=35", "(QT_SCREEN_SCALE_FACTORS=\"35\")"},
+        {"QT_FONT_DPI=3000", "(QT_FONT_DPI=\"3000\")"},
+        {"QT_FONT_DPI=1000000", "(QT_FONT_DPI=\"1000000\")"},
+        {"QT_SCALE_FACTOR=-0", "scale factor -0 is not"},
+        {"Xft.dpi:\t3360\n", "Xft.dpi)"},  // as xrdb -merge writes it
+    };
+    const Atom resources = XInternAtom(Connection, "RESOURCE_MANAGER", False);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        const std::string setting = c.setting;
+        const bool resource = setting.starts_with("Xft.");
+        if (resource)
+            XChangeProperty(Connection, DefaultRootWindow(Connection), resources, XA_STRING, 8,
+                            PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(setting.c_str()),
+                            static_cast<int>(setting.size()));
+        else
+            XDeleteProperty(Connection, DefaultRootWindow(Connection), resources);
+        XSync(Connection, False);
+        StartLogged(resource ? std::vector<std::string>{} : std::vector<std::string>{setting});
+        int status = 0;
+        ASSERT_TRUE(WaitFor([&] { return Exited(Game, status); }, 20s));
+        Game = 0;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+        const std::string text = Logged();
+        // One line (a sanitized build's leak check may add its summary after it).
+        const std::string line = text.substr(0, text.find('\n'));
+        EXPECT_TRUE(line.starts_with("billiards: cannot open the game window: ")) << text;
+        EXPECT_NE(line.find(c.named), std::string::npos) << text;
+        EXPECT_EQ(text.find("billiards:", 1), std::string::npos) << text;
+    }
+}
+
+// What Qt said while the window system opened is held back, to be passed on once it is open;
+// a death meanwhile (a fatal warning's abort, a crash, a sanitizer's report) shows it still,
+// and what is held past the limit is said to be left out.
+TEST_F(RealProgramTest, WhatWasHeldAtStartReachesStandardErrorWhenTheProgramDiesThere) {
+    const std::string warning = "Unknown scale factor rounding policy: bogus";
+    const std::string sanitizer = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+    const std::vector<std::string> held = {
+        "QT_SCALE_FACTOR_ROUNDING_POLICY=bogus", "LD_PRELOAD=" BILLIARDS_CONNECT_SHIM,
+        // The preloaded library comes before the sanitizer's in a sanitized build.
+        "ASAN_OPTIONS=" + sanitizer + ":verify_asan_link_order=0"};
+    const struct {
+        const char* setting;
+        bool signalled;  // else aborted
+    } deaths[] = {{"QT_FATAL_WARNINGS=1", false}, {"BILLIARDS_TEST_CONNECT=crash", true}};
+    for (const auto& death : deaths) {
+        SCOPED_TRACE(death.setting);
+        std::vector<std::string> settings = held;
+        settings.push_back(death.setting);
+        StartLogged(settings);
+        int status = 0;
+        ASSERT_TRUE(WaitFor([&] { return Exited(Game, status); }, 20s));
+        Game = 0;
+        // A sanitizer reports the fault and ends with status 1.
+        const bool died =
+            WIFSIGNALED(status) && WTERMSIG(status) == (death.signalled ? SIGSEGV : SIGABRT);
+        EXPECT_TRUE(died || (death.signalled && !sanitizer.empty() && WIFEXITED(status) &&
+                             WEXITSTATUS(status) == 1))
+            << "status " << status;
+        EXPECT_NE(Logged().find(warning), std::string::npos) << Logged();
+    }
+
+    StartLogged({"LD_PRELOAD=" BILLIARDS_CONNECT_SHIM, "BILLIARDS_TEST_CONNECT=flood",
+                 "ASAN_OPTIONS=" + sanitizer + ":verify_asan_link_order=0"});
+    const std::string note = "more bytes written to standard error while the window system opened";
+    EXPECT_TRUE(WaitFor([&] { return Logged().find(note) != std::string::npos; }, 20s)) << Logged();
+    const std::string text = Logged();
+    EXPECT_GE(std::count(text.begin(), text.end(), 'x'), 1023 * 1024);
 }
 
 // Where a device pixel's edge falls inside a table pixel, what a shot repainted piece by piece is

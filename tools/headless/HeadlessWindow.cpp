@@ -46,9 +46,9 @@ void TTimerDriver::Fire(game::TTimerId id) {
     Window.Clock = timer.Due;
     timer.Due += timer.Interval;
     if (id == game::TTimerId::Timer1)
-        Game.Timer1Timer();
+        Game.Tick();
     else
-        Game.Timer2Timer();
+        Game.ComputerStep();
 }
 
 bool TTimerDriver::FireNext(std::int64_t until) {

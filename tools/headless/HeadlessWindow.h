@@ -13,7 +13,6 @@
 
 #include "RecordingCanvas.h"
 #include "game/Game.h"
-#include "game/Geometry.h"
 #include "game/Layout.h"
 #include "game/Ports.h"
 
@@ -21,7 +20,7 @@ namespace headless {
 
 // The main window without a window system: virtual timers on a virtual clock, recording
 // surfaces, and pictures read from the working directory like the game's.
-class THeadlessWindow : public game::IMainWindow {
+class THeadlessWindow : public game::IMainWindow, public game::ISurfaces {
 public:
     THeadlessWindow();
 
@@ -29,9 +28,7 @@ public:
     game::ICanvas& TableCanvas() override { return Table; }
     game::ICanvas& StripCanvas(int player) override { return Strips[player]; }
     void SetTimerEnabled(game::TTimerId timer, bool enabled) override;
-    std::string PlayerName(int player) const override { return Names[player]; }
     void SetPlayerColor(int player, game::TColor color) override { Colors[player] = color; }
-    int ForcePosition() const override { return Force; }
     void SetForceEnabled(bool enabled) override { ForceEnabled = enabled; }
     void SetForceText(const std::string& text) override { ForceText = text; }
     void ShowWinner(const std::string& name) override;
@@ -56,9 +53,7 @@ public:
                                            TRecordingCanvas{game::StripWidth, game::StripHeight}};
     std::array<TTimer, 2> Timers{TTimer{game::Timer1Interval}, TTimer{game::Timer2Interval}};
     std::int64_t Clock = 0;  // ms
-    std::array<std::string, 2> Names{"Player 1", "Player 2"};
     std::array<game::TColor, 2> Colors{};
-    int Force = game::MinForce;
     bool ForceEnabled = true;
     std::string ForceText;
     TWinner Winner;

@@ -8,7 +8,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "game/Geometry.h"
+#include "game/Layout.h"
 
 namespace art {
 

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <vector>
 
-#include "game/Geometry.h"
 #include "game/Layout.h"
 
 namespace art {

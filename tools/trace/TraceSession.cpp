@@ -41,15 +41,26 @@ std::vector<std::string> Words(const std::string& text) {
     return words;
 }
 
-bool KeyCode(const std::string& name, std::uint16_t& code) {
-    static const std::map<std::string, std::uint16_t> names{
-        {"space", game::VK_SPACE}, {"left", game::VK_LEFT}, {"right", game::VK_RIGHT},
-        {"up", game::VK_UP},       {"down", game::VK_DOWN}, {"escape", game::VK_ESCAPE}};
+// The protocol's key codes, as decimal numbers or by name: Escape 27, Space 32, Left 37, Up 38,
+// Right 39, Down 40; any other code is a key the game does not use.
+bool KeyCommand(const std::string& name, game::TCommand& command) {
+    using game::TCommand;
+    static const std::map<std::string, TCommand> names{
+        {"space", TCommand::Strike},    {"left", TCommand::TurnLeft},
+        {"right", TCommand::TurnRight}, {"up", TCommand::TurnAround},
+        {"down", TCommand::TurnAround}, {"escape", TCommand::Quit}};
+    static const std::map<std::uint16_t, TCommand> codes{
+        {32, TCommand::Strike},     {37, TCommand::TurnLeft},   {39, TCommand::TurnRight},
+        {38, TCommand::TurnAround}, {40, TCommand::TurnAround}, {27, TCommand::Quit}};
     if (const auto it = names.find(name); it != names.end()) {
-        code = it->second;
+        command = it->second;
         return true;
     }
-    return Parse(name, code);
+    std::uint16_t code;
+    if (!Parse(name, code)) return false;
+    const auto it = codes.find(code);
+    command = it != codes.end() ? it->second : TCommand::None;
+    return true;
 }
 
 const char* PhaseName(game::TGamePhase phase) {
@@ -114,11 +125,20 @@ TLineRead ReadLine(std::istream& in, std::string& line) {
 TTraceSession::TTraceSession(std::ostream& out, std::int64_t eventLimit)
     : Out(out), Limit(eventLimit) {
     Game.JournalDraws(&Draws);
+    Game.AddListener(*this);
+}
+
+void TTraceSession::OnGameEvent(const game::TGameEvent& event) {
+    if (const auto* over = std::get_if<game::TGameOver>(&event)) Over = *over;
+    if (const auto* shot = std::get_if<game::TShotEnded>(&event)) {
+        End = TShotEnd{*shot, Over};
+        Over.reset();
+    }
 }
 
 void TTraceSession::Start() {
     try {
-        Game.FormCreate();
+        Game.Open();
     } catch (const game::TPictureError& error) {
         PrintError(error.what());
     }
@@ -156,18 +176,17 @@ void TTraceSession::Command(const std::string& verb, const std::string& rest) {
     const auto args = Words(rest);
     const auto bad = [&] { PrintError("bad command: " + verb + (rest.empty() ? "" : " " + rest)); };
     if (verb == "restart" && args.empty()) {
-        Game.N4Click();
+        Game.NewGame();
     } else if (verb == "force" && args.size() == 1) {
         int position;
         if (!Parse(args[0], position)) return bad();
         position = std::clamp(position, game::MinForce, game::MaxForce);
-        if (position == Window.Force) return;
-        Window.Force = position;
-        Game.ForceChange();
+        if (position == Game.GameState().Force) return;
+        Game.SetForce(position);
     } else if (verb == "key" && args.size() == 1) {
-        std::uint16_t code;
-        if (!KeyCode(args[0], code)) return bad();
-        Game.FormKeyDown(code);
+        game::TCommand command;
+        if (!KeyCommand(args[0], command)) return bad();
+        Game.Command(command);
         if (Window.Closed) {
             Out << "{\"event\":\"exit\"}\n";
             Ended = true;
@@ -175,7 +194,7 @@ void TTraceSession::Command(const std::string& verb, const std::string& rest) {
     } else if (verb == "press" && args.size() == 2) {
         int x, y;
         if (!Parse(args[0], x) || !Parse(args[1], y)) return bad();
-        Game.tableMouseDown(x, y);
+        Game.AimAt({x, y});
     } else if ((verb == "friction" || verb == "restitution") && args.size() == 1) {
         double value;
         if (!Parse(args[0], value)) return bad();
@@ -185,12 +204,14 @@ void TTraceSession::Command(const std::string& verb, const std::string& rest) {
             Game.SetRestitution(value);
     } else if (verb == "computer" && args.size() == 1 && (args[0] == "on" || args[0] == "off")) {
         if (args[0] == "on")
-            Game.ChangeGameC();
+            Game.SetComputerOpponent(true);
         else
-            Game.ChangeGameT();
+            Game.SetComputerOpponent(false);
     } else if (verb == "name" && (rest.starts_with("1") || rest.starts_with("2")) &&
                (rest.size() == 1 || rest[1] == ' ')) {
-        Window.Names[rest[0] - '1'] = rest.size() > 2 ? rest.substr(2) : "";
+        auto names = Game.GameState().Names;
+        names[rest[0] - '1'] = rest.size() > 2 ? rest.substr(2) : "";
+        Game.SetNames(std::move(names));
     } else if (verb == "ball" && args.size() == 5) {
         int i;
         double x, y, vx, vy;
@@ -198,7 +219,7 @@ void TTraceSession::Command(const std::string& verb, const std::string& rest) {
             !Parse(args[2], y) || !Parse(args[3], vx) || !Parse(args[4], vy))
             return bad();
         game::TBall& ball = Game.FixtureState().Ball(i);
-        ball.SetPos(x, y);
+        ball.SetPos({x, y});
         ball.SetSpeed(vx, vy);
     } else if (verb == "wait" && args.size() == 1) {
         std::int64_t ms;
@@ -226,10 +247,10 @@ void TTraceSession::Command(const std::string& verb, const std::string& rest) {
 void TTraceSession::Fire(game::TTimerId timer) {
     try {
         if (timer == game::TTimerId::Timer1) {
-            const int stops = Window.Timers[0].Stops;
+            End.reset();
             Driver.Fire(timer);
             PrintTick();
-            if (Window.Timers[0].Stops != stops) PrintEnd();  // only the end of a shot stops it
+            if (End) PrintEnd(*End);
         } else {
             const unsigned step = Game.GameState().AiStep;
             Draws.clear();
@@ -258,15 +279,16 @@ void TTraceSession::PrintTick() {
     Out << "{\"event\":\"tick\",\"t\":" << Window.Clock << ",\"balls\":" << Balls() << "}\n";
 }
 
-void TTraceSession::PrintEnd() {
+void TTraceSession::PrintEnd(const TShotEnd& end) {
     const auto& s = Game.GameState();
-    Out << "{\"event\":\"end\",\"t\":" << Window.Clock << ",\"phase\":\"" << PhaseName(s.Phase)
-        << "\",\"player\":" << unsigned{s.CurrentPlayer} << ",\"score\":[" << unsigned{s.Score[0]}
-        << "," << unsigned{s.Score[1]} << "],\"winner\":";
-    if (s.Phase == game::phGameOver && Window.Winner.Draw)
+    Out << "{\"event\":\"end\",\"t\":" << Window.Clock << ",\"phase\":\""
+        << PhaseName(end.Over ? game::phGameOver : game::phAiming)
+        << "\",\"player\":" << unsigned{end.Shot.NextPlayer} << ",\"score\":["
+        << unsigned{s.Score[0]} << "," << unsigned{s.Score[1]} << "],\"winner\":";
+    if (end.Over && end.Over->Draw)
         Out << "{\"draw\":true}";
-    else if (s.Phase == game::phGameOver)
-        Out << "{\"text\":" << JsonString(Window.Winner.Name) << ",\"headings\":true}";
+    else if (end.Over)
+        Out << "{\"text\":" << JsonString(s.Names[end.Over->Winner]) << ",\"headings\":true}";
     else
         Out << "null";
     Out << "}\n";
@@ -279,7 +301,7 @@ void TTraceSession::PrintState() {
         << "," << unsigned{s.Score[1]} << "],\"scoreAtShot\":" << unsigned{s.ScoreAtShot}
         << ",\"cueBallLost\":[" << Bool(s.CueBallLost[0]) << "," << Bool(s.CueBallLost[1])
         << "],\"shotForce\":" << s.ShotForce << ",\"prevForce\":" << s.PrevForce
-        << ",\"forcePosition\":" << Window.Force << ",\"friction\":" << JsonNumber(s.Friction)
+        << ",\"forcePosition\":" << s.Force << ",\"friction\":" << JsonNumber(s.Friction)
         << ",\"restitution\":" << JsonNumber(s.Restitution) << ",\"aiStep\":" << unsigned{s.AiStep}
         << ",\"vsComputer\":" << Bool(s.VsComputer)
         << ",\"timer1\":" << Bool(Window.Timers[0].Enabled)
@@ -296,7 +318,7 @@ void TTraceSession::PrintState() {
     for (std::size_t k = 0; k < s.Cue.Points.size(); ++k)
         Out << (k ? "," : "") << Point(s.Cue.Points[k].X, s.Cue.Points[k].Y);
     Out << "],\"dir\":" << Point(s.Cue.DirX(), s.Cue.DirY()) << "},\"names\":["
-        << JsonString(Window.Names[0]) << "," << JsonString(Window.Names[1]) << "],\"strips\":[";
+        << JsonString(s.Names[0]) << "," << JsonString(s.Names[1]) << "],\"strips\":[";
     for (int p = 0; p < 2; ++p) {
         Out << (p ? ",[" : "[");
         const auto& placements = Window.Strips[p].Placements;

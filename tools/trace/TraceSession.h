@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -28,7 +29,7 @@ TLineRead ReadLine(std::istream& in, std::string& line);
 
 // Runs the real game headless on a virtual clock and answers the trace protocol: one command
 // a line in, one JSON object a line out.
-class TTraceSession {
+class TTraceSession : private game::IGameListener {
 public:
     explicit TTraceSession(std::ostream& out, std::int64_t eventLimit = EventLimit);
 
@@ -44,10 +45,17 @@ public:
     const game::TGameState& GameState() const { return Game.GameState(); }
 
 private:
+    // The end of a shot and its outcome, as the game reports them; told after the tick's line.
+    void OnGameEvent(const game::TGameEvent& event) override;
+    struct TShotEnd {
+        game::TShotEnded Shot;
+        std::optional<game::TGameOver> Over;
+    };
+
     void Command(const std::string& verb, const std::string& rest);
     void Fire(game::TTimerId timer);
     void PrintTick();
-    void PrintEnd();
+    void PrintEnd(const TShotEnd& end);
     void PrintState();
     void PrintLimit();
     void PrintError(const std::string& message);
@@ -60,6 +68,8 @@ private:
     game::TGame Game{Window};
     headless::TTimerDriver Driver{Window, Game};
     std::vector<std::uint32_t> Draws;
+    std::optional<game::TGameOver> Over;
+    std::optional<TShotEnd> End;
     bool Ended = false;
 };
 

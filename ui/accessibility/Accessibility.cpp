@@ -139,12 +139,24 @@ QString StripName(const QString& name, int count) {
     return QString(texts::PottedBy).arg(name, QString::number(count));
 }
 
-void DescribeGame(const TGameWidgets& widgets, const game::TGameState& state, const QString& name1,
-                  const QString& name2) {
+void DescribeGame(const TGameWidgets& widgets, const game::TGameState& state) {
+    const QString name1 = QString::fromStdString(state.Names[0]);
+    const QString name2 = QString::fromStdString(state.Names[1]);
     SetName(widgets.Table, texts::TableName);
     SetDescription(widgets.Table, TableDescription(state, name1, name2));
     SetName(widgets.Strip1, StripName(name1, state.Score[0]));
     SetName(widgets.Strip2, StripName(name2, state.Score[1]));
+}
+
+void TGameDescription::OnGameEvent(const game::TGameEvent& event) {
+    // The turn, the phase, the score and the names change with these alone.
+    if (std::holds_alternative<game::TNewGame>(event) ||
+        std::holds_alternative<game::TNamesChanged>(event) ||
+        std::holds_alternative<game::TShotStruck>(event) ||
+        std::holds_alternative<game::TBallPotted>(event) ||
+        std::holds_alternative<game::TGameOver>(event) ||
+        std::holds_alternative<game::TShotEnded>(event))
+        Refresh();
 }
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <initializer_list>
 
+#include "game/Events.h"
 #include "game/GameState.h"
 
 namespace ui {
@@ -21,15 +22,30 @@ void InstallAccessibleRoles();
 void MakeAccessible(QWidget& mainWindow, std::initializer_list<QWidget*> dialogs, QWidget& alert);
 
 // The game as a screen reader finds it: the table's description says whose turn it is and the
-// score (its name says what happens, see Narrator.h), each strip its player's count. A change
-// raises the accessibility event.
+// score, each strip its player's count, with the names the game holds (what happens is said as
+// it happens, see Narrator.h). A change raises the accessibility event.
 struct TGameWidgets {
     QWidget* Table;
     QWidget* Strip1;
     QWidget* Strip2;
 };
-void DescribeGame(const TGameWidgets& widgets, const game::TGameState& state, const QString& name1,
-                  const QString& name2);
+void DescribeGame(const TGameWidgets& widgets, const game::TGameState& state);
+
+// Keeps those texts up to date from the game's events: only what can change the turn, the
+// score or the names makes them anew, so a tick or a turn of the cue costs nothing, however
+// long the names.
+class TGameDescription : public game::IGameListener {
+public:
+    TGameDescription(const TGameWidgets& widgets, const game::TGameState& state)
+        : Widgets(widgets), State(state) {}
+    void OnGameEvent(const game::TGameEvent& event) override;
+    // Every text from the state as it is, for the start and after a step a picture broke off.
+    void Refresh() { DescribeGame(Widgets, State); }
+
+private:
+    TGameWidgets Widgets;
+    const game::TGameState& State;
+};
 
 // The words a screen reader gets.
 QString TableDescription(const game::TGameState& state, const QString& name1,

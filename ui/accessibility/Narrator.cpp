@@ -87,6 +87,20 @@ bool TNarrator::ComputerToMove() const {
 
 void TNarrator::Add(const QString& sentence) {
     Pending << sentence;
+    Schedule();
+}
+
+void TNarrator::Schedule() {
+    if (Scheduled) return;
+    Scheduled = true;
+    // After the step: the events of one arrive within it, before the window's loop goes on.
+    QMetaObject::invokeMethod(
+        Notice,
+        [this] {
+            Scheduled = false;
+            Flush();
+        },
+        Qt::QueuedConnection);
 }
 
 void TNarrator::OnGameEvent(const game::TGameEvent& event) {
@@ -95,11 +109,14 @@ void TNarrator::OnGameEvent(const game::TGameEvent& event) {
             [&](const game::TNewGame&) {
                 Add(texts::NewGame);
                 TellSituation();
-                AimPending = true;
+                TellAim();
             },
             [&](const game::TNamesChanged&) {},
             [&](const game::TForceSet&) {},  // the force bar says its own value
-            [&](const game::TCueAimed&) { AimPending = true; },
+            [&](const game::TCueAimed&) {
+                AimPending = true;
+                Schedule();
+            },
             [&](const game::TShotStruck& e) {
                 AimPending = false;
                 Add(QString(texts::ShotBy).arg(Name(e.Player), QString::number(e.Force)));
@@ -124,6 +141,7 @@ void TNarrator::OnGameEvent(const game::TGameEvent& event) {
 
 void TNarrator::TellAim() {
     AimPending = true;
+    Schedule();
 }
 
 void TNarrator::TellSituation() {

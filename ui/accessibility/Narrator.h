@@ -35,7 +35,7 @@ private:
 // Tells a screen reader what happens, as it happens. Qt raises no announcement, and a screen
 // reader is sent a changed name or description without its text and says nothing; what it
 // does read out is a notification that shows. What one step of the game told is gathered and
-// said at once by Flush, so that one sentence does not cut off the one before.
+// said at once when the step is over, so that one sentence does not cut off the one before.
 class TNarrator final : public game::IGameListener {
 public:
     TNarrator(const game::TGameState& state, QWidget& window);
@@ -45,9 +45,10 @@ public:
     void TellAim();
     // Whose turn it is, the score, and how to play: when the keys come back to the table.
     void TellSituation();
-    // A sentence of the window's own, said with the next Flush.
+    // A sentence of the window's own, said with the step's news.
     void Add(const QString& sentence);
-    // Says what was gathered since the last time, if anything.
+    // Says what was gathered since the last time, if anything; done by itself once the step
+    // that told it is over.
     void Flush();
 
 private:
@@ -57,8 +58,11 @@ private:
 
     const game::TGameState& State;
     TNotice* Notice;  // owned by the window
+    void Schedule();
+
     QStringList Pending;
     bool AimPending = false;
+    bool Scheduled = false;
 };
 
 // The words, apart from the listener so that each can be checked.

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "ScreenScale.h"
 #include "WindowSystem.h"
 
 namespace ui {
@@ -27,6 +28,8 @@ bool FitWindowToScreen(std::unique_ptr<QApplication>& application, int& argc, ch
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return true;
     const double ratio = screen->devicePixelRatio();
+    // A ratio the window's buffers cannot take is refused with its reason, not mended here.
+    if (!BufferProblem(ratio, window).isEmpty()) return true;
     const QSize available = (QSizeF(screen->availableGeometry().size()) * ratio).toSize();
     const double fit = RatioToFit(ratio, window, FrameAllowance, available);
     if (fit >= ratio) return true;

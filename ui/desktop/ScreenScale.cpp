@@ -4,11 +4,12 @@
 #include "ScreenScale.h"
 
 #include <QScreen>
+#include <QStringList>
 #include <cmath>
 #include <cstdio>
 
 #include "WindowSystem.h"
-#include "game/Geometry.h"
+#include "game/Layout.h"
 
 namespace ui {
 
@@ -24,6 +25,29 @@ QSize ScreenSize() {
     return screen ? screen->geometry().size() : QSize(1, 1);
 }
 
+// A ratio as a refusal shows it: a negative zero keeps its sign, as it was written.
+QString Shown(double ratio) {
+    return ratio == 0 && std::signbit(ratio) ? QString("-0") : QString::number(ratio, 'g', 6);
+}
+
+// What set the screen's ratio, for a refusal to name: the variables that scale the window, or
+// the screen's own dots per inch (on X the resource Xft.dpi, which QT_FONT_DPI overrides).
+QString RatioSources() {
+    QStringList set;
+    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
+        if (qEnvironmentVariableIsSet(name))
+            set << QString(name) + "=\"" + qEnvironmentVariable(name) + "\"";
+    if (set.isEmpty()) return "set by the screen's dots per inch, on X the resource Xft.dpi";
+    return set.join(", ");
+}
+
+bool Refused(const QString& problem) {
+    const QString line =
+        "billiards: cannot open the game window: " + problem + " (" + RatioSources() + ")";
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    return false;
+}
+
 double EnvironmentScaleFactor() {
     bool ok = false;
     const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
@@ -33,7 +57,7 @@ double EnvironmentScaleFactor() {
 }  // namespace
 
 QString ScaleProblem(double ratio, QSize screen) {
-    const QString shown = QString::number(ratio, 'g', 6);
+    const QString shown = Shown(ratio);
     if (!std::isfinite(ratio) || ratio <= 0)
         return "the screen's scale factor " + shown + " is not a finite positive number";
     if (ratio * game::TableHeight < 1)
@@ -43,19 +67,23 @@ QString ScaleProblem(double ratio, QSize screen) {
     return {};
 }
 
+QString BufferProblem(double ratio, QSize window) {
+    const double width = std::ceil(window.width() * ratio);
+    const double height = std::ceil(window.height() * ratio);
+    if (width <= MaxBufferSide && height <= MaxBufferSide) return {};
+    return "at the screen's scale factor " + Shown(ratio) + " a window of " +
+           QString::number(window.width()) + " x " + QString::number(window.height()) +
+           " pixels takes " + QString::number(width, 'g', 12) + " x " +
+           QString::number(height, 'g', 12) + " device pixels, more than " +
+           QString::number(MaxBufferSide) + " on a side";
+}
+
 bool FitScreenScale(std::unique_ptr<QApplication>& application, int& argc, char** argv) {
-    const auto refused = [](const QString& problem) {
-        QString line = "billiards: cannot open the game window: " + problem;
-        if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
-            line += " (QT_SCALE_FACTOR=\"" + qEnvironmentVariable("QT_SCALE_FACTOR") + "\")";
-        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
-        return false;
-    };
     const double ratio = ScreenRatio();
     // At a ratio of 0 or NaN the screen's geometry holds sizes that overflow when asked for.
     const QSize screen = std::isfinite(ratio) && ratio > 0 ? ScreenSize() : QSize(1, 1);
     if (const QString problem = ScaleProblem(ratio, screen); !problem.isEmpty())
-        return refused(problem);
+        return Refused(problem);
     if (ratio >= 1) return true;
     // Below one Qt paints a window unscaled into a window scaled down, which cuts it off: the
     // game is shown at one to one instead.
@@ -64,6 +92,17 @@ bool FitScreenScale(std::unique_ptr<QApplication>& application, int& argc, char*
     qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'g', 17));
     application = OpenWindowSystem(argc, argv);
     return application != nullptr;
+}
+
+bool FitWindowBuffers(std::initializer_list<const QWidget*> windows) {
+    const double ratio = ScreenRatio();
+    for (const QWidget* window : windows) {
+        // A window not shown yet has not taken the size its layout asks for.
+        const QSize size = window->size().expandedTo(window->sizeHint());
+        if (const QString problem = BufferProblem(ratio, size); !problem.isEmpty())
+            return Refused(problem);
+    }
+    return true;
 }
 
 }  // namespace ui

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QSize>
 #include <QString>
+#include <QWidget>
+#include <initializer_list>
 #include <memory>
 
 namespace ui {
@@ -17,8 +19,18 @@ namespace ui {
 // it shows no window). Empty when it can be.
 QString ScaleProblem(double ratio, QSize screen);
 
+// Why a window of `window` pixels cannot be shown at `ratio`: Qt paints it into a buffer of its
+// size in device pixels, and past MaxBufferSide of them on a side that buffer costs gigabytes,
+// and past two of them Qt's painting fails and crashes. Empty when it can.
+inline constexpr int MaxBufferSide = 16384;
+QString BufferProblem(double ratio, QSize window);
+
 // Checks the primary screen's ratio: prints one line and returns false for one that cannot show
 // the window; for one below one, opens the window system anew at one to one.
 bool FitScreenScale(std::unique_ptr<QApplication>& application, int& argc, char** argv);
+
+// Checks that the windows, as built, can be shown at the primary screen's ratio: prints one line
+// and returns false when one cannot.
+bool FitWindowBuffers(std::initializer_list<const QWidget*> windows);
 
 }  // namespace ui

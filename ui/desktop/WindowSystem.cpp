@@ -3,6 +3,7 @@
 
 #include "WindowSystem.h"
 
+#include <signal.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <QLibraryInfo>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -44,29 +46,93 @@ std::vector<THeldMessage> HeldMessages;
 QtMessageHandler PreviousHandler = nullptr;
 
 // What the libraries under Qt write to standard error themselves meanwhile (an X server's
-// reason for refusing the connection, written by libxcb), held in a file of memory.
+// reason for refusing the connection, written by libxcb), held in a file of memory; and Qt's
+// held messages as its own handler would print them, for a crash to show.
 int HeldOutput = -1;
+int HeldText = -1;
 int SavedStandardError = -1;
 constexpr std::size_t HeldOutputLimit = 1 << 20;
+
+// Writes what a held file holds to `to`; safe in a signal handler.
+void CopyHeld(int from, int to) {
+    if (from < 0) return;
+    char buffer[4096];
+    for (off_t at = 0;;) {
+        const ssize_t read = pread(from, buffer, sizeof buffer, at);
+        if (read <= 0) return;
+        for (ssize_t done = 0; done < read;) {
+            const ssize_t wrote = write(to, buffer + done, static_cast<std::size_t>(read - done));
+            if (wrote <= 0) return;
+            done += wrote;
+        }
+        at += read;
+    }
+}
+
+// The program dies while the window system opens (a fatal warning's abort, a crash, a
+// sanitizer's report): what was held goes to standard error as it was, the report after it,
+// instead of vanishing with the file of memory.
+void ShowHeld() {
+    if (SavedStandardError < 0) return;
+    dup2(SavedStandardError, STDERR_FILENO);
+    CopyHeld(HeldText, STDERR_FILENO);
+    CopyHeld(HeldOutput, STDERR_FILENO);
+}
+
+constexpr std::array FatalSignals = {SIGABRT, SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGTRAP};
+std::array<struct sigaction, FatalSignals.size()> PreviousActions;
+
+void DieShowingHeld(int signal) {
+    ShowHeld();
+    // Then as it would have died: by the handler before ours (a sanitizer's report) or the
+    // default action, once the signal is let through.
+    for (std::size_t i = 0; i < FatalSignals.size(); ++i)
+        if (FatalSignals[i] == signal) sigaction(signal, &PreviousActions[i], nullptr);
+    raise(signal);
+}
+
+// A sanitizer writes its report to standard error and ends the program without a signal.
+extern "C" void __sanitizer_set_death_callback(void (*)()) __attribute__((weak));
+
+void CatchDeath(bool on) {
+    for (std::size_t i = 0; i < FatalSignals.size(); ++i) {
+        if (on) {
+            struct sigaction action = {};
+            action.sa_handler = DieShowingHeld;
+            sigemptyset(&action.sa_mask);
+            sigaction(FatalSignals[i], &action, &PreviousActions[i]);
+        } else {
+            sigaction(FatalSignals[i], &PreviousActions[i], nullptr);
+        }
+    }
+    if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(on ? ShowHeld : nullptr);
+}
 
 void HoldStandardError() {
     std::fflush(stderr);
     HeldOutput = memfd_create("billiards-held-stderr", MFD_CLOEXEC);
     if (HeldOutput < 0) return;
+    HeldText = memfd_create("billiards-held-messages", MFD_CLOEXEC);
     SavedStandardError = dup(STDERR_FILENO);
     if (SavedStandardError < 0 || dup2(HeldOutput, STDERR_FILENO) < 0) {
         if (SavedStandardError >= 0) close(SavedStandardError);
         close(HeldOutput);
-        HeldOutput = SavedStandardError = -1;
+        if (HeldText >= 0) close(HeldText);
+        HeldOutput = HeldText = SavedStandardError = -1;
+        return;
     }
+    CatchDeath(true);
 }
 
-// Standard error as it was, and what was written to it meanwhile.
+// Standard error as it was, and what was written to it meanwhile (past the limit, a line that
+// says how much more there was).
 std::string ReleaseStandardError() {
     if (HeldOutput < 0) return {};
     std::fflush(stderr);
+    CatchDeath(false);
     dup2(SavedStandardError, STDERR_FILENO);
     close(SavedStandardError);
+    if (HeldText >= 0) close(HeldText);
     const off_t written = lseek(HeldOutput, 0, SEEK_END);
     std::string output(std::min<std::size_t>(written > 0 ? written : 0, HeldOutputLimit), '\0');
     std::size_t size = 0;
@@ -77,8 +143,14 @@ std::string ReleaseStandardError() {
         size += static_cast<std::size_t>(read);
     }
     close(HeldOutput);
-    HeldOutput = SavedStandardError = -1;
+    HeldOutput = HeldText = SavedStandardError = -1;
     output.resize(size);
+    if (written > 0 && static_cast<std::size_t>(written) > size) {
+        if (!output.empty() && output.back() != '\n') output += '\n';
+        output += "billiards: " + std::to_string(written - static_cast<off_t>(size)) +
+                  " more bytes written to standard error while the window system opened were "
+                  "left out\n";
+    }
     return output;
 }
 
@@ -144,6 +216,10 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     const auto copy = [](const char* s) { return std::string(s ? s : ""); };
     HeldMessages.push_back({type, copy(context.category), copy(context.file),
                             copy(context.function), context.line, text});
+    if (HeldText >= 0) {
+        const QByteArray line = (qFormatLogMessage(type, context, text) + '\n').toLocal8Bit();
+        [[maybe_unused]] const ssize_t wrote = write(HeldText, line.constData(), line.size());
+    }
 }
 
 void PassOnHeldMessages() {

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
@@ -69,22 +70,45 @@ QSize ButtonNeeds(const QAbstractButton& button) {
     return {LineWidth(metrics, text), height};
 }
 
-void Grow(QWidget& control, QSize room, QSize needs) {
+// What a window manager's frame and title bar usually take, not known before it frames the window.
+constexpr QSize FrameAllowance(16, 48);
+
+// The most a window's contents may take: the screen's available area, less a frame and what
+// the top-level window puts round them (a menu bar), and never less than they take already. A
+// face without sane measures (no font at all gives boxes of a hundred thousand pixels) is cut,
+// not followed off the screen.
+QSize Room(const QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (!screen) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    QSize room = screen->availableGeometry().size() - FrameAllowance;
+    if (const QWidget* top = window.window(); top != &window)
+        room -= (top->sizeHint() - window.size()).expandedTo({0, 0});
+    return room.expandedTo(window.size());
+}
+
+// Grows the control by what its text needs beyond the room it has, as far as `limit` (in its
+// window, the edge's margin kept) lets it.
+void Grow(QWidget& control, QSize room, QSize needs, QPoint place, QSize limit) {
+    const QSize most(std::max(control.width(), limit.width() - WindowEdge - place.x()),
+                     std::max(control.height(), limit.height() - WindowEdge - place.y()));
     const QSize more(std::max(0, needs.width() - room.width()),
                      std::max(0, needs.height() - room.height()));
-    if (more.width() > 0 || more.height() > 0) control.resize(control.size() + more);
+    if (more.width() > 0 || more.height() > 0)
+        control.resize((control.size() + more).boundedTo(most));
 }
 
 }  // namespace
 
 void FitCaptions(QWidget* window) {
+    const QSize limit = Room(*window);
     for (QWidget* control : window->findChildren<QWidget*>()) {
         if (dynamic_cast<TNameLabel*>(control)) continue;
+        const QPoint place = control->mapTo(window, QPoint(0, 0));
         if (auto* label = dynamic_cast<TStaticLabel*>(control)) {
             if (!label->text().isEmpty())
-                Grow(*label, label->contentsRect().size(), LabelNeeds(*label));
+                Grow(*label, label->contentsRect().size(), LabelNeeds(*label), place, limit);
         } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-            Grow(*button, TextRoom(*button).size(), ButtonNeeds(*button));
+            Grow(*button, TextRoom(*button).size(), ButtonNeeds(*button), place, limit);
         }
     }
     // A window as large as its captions need, its own size where they fit.
@@ -94,6 +118,7 @@ void FitCaptions(QWidget* window) {
         if (place.right() >= size.width()) size.setWidth(place.right() + 1 + WindowEdge);
         if (place.bottom() >= size.height()) size.setHeight(place.bottom() + 1 + WindowEdge);
     }
+    size = size.boundedTo(limit);
     if (size != window->size()) window->setFixedSize(size);
 }
 

@@ -11,7 +11,8 @@ namespace ui {
 // the font the system gives, keeping its top-left corner, as the windows' auto-sized labels do:
 // a fallback face wider than the one the window was laid out for never cuts a caption. A
 // caption that already holds its text keeps its size. The window grows too where a caption
-// would reach past its edge. Name labels are left alone: a long name is shortened instead.
+// would reach past its edge, but only as far as the screen's available area holds it, and no
+// caption grows past that. Name labels are left alone: a long name is shortened instead.
 void FitCaptions(QWidget* window);
 
 }  // namespace ui

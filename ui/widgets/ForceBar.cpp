@@ -9,8 +9,6 @@
 #include <QStyleOptionSlider>
 #include <algorithm>
 
-#include "game/Keys.h"
-
 namespace ui {
 
 namespace {
@@ -64,9 +62,9 @@ void TForceBar::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        emit KeyDown(game::VK_RETURN);
+        emit KeyDown(event->key());
     } else if (event->key() == Qt::Key_Space) {
-        emit KeyDown(game::VK_SPACE);
+        emit KeyDown(event->key());
     } else if (const SliderAction action = KeyAction(event->key()); action != SliderNoAction) {
         triggerAction(action);
     } else {

@@ -18,6 +18,7 @@ public:
     explicit TForceBar(QWidget* parent);
 
 signals:
+    // Return or Enter, which the bar does not use itself (Qt's key code).
     void KeyDown(int key);
     // A press on the greyed bar: the window may switch it on, and then the press acts on it.
     void PressedWhileOff();

@@ -13,7 +13,16 @@ namespace ui {
 
 namespace {
 constexpr int Air = 2;  // a pixel either side, so no stroke of a slanted letter touches an edge
+constexpr qsizetype MeasuredLetters = 1024;
+const QChar Ellipsis(0x2026);
 }  // namespace
+
+QString MeasuredStart(const QString& name) {
+    if (name.size() <= MeasuredLetters) return name;
+    qsizetype cut = MeasuredLetters;
+    if (name[cut].isLowSurrogate()) --cut;
+    return name.left(cut);
+}
 
 void TNameLabel::SetName(const QString& name) {
     setText(name);
@@ -35,15 +44,30 @@ bool TNameLabel::Fits(const QString& line) const {
 }
 
 QString TNameLabel::ShownText() const {
-    return Fits(text()) ? text() : Shortened(text());
+    // Painting, resizing and the tool tip all ask; the shaping of a long name is done once.
+    const QString name = text();
+    const int width = contentsRect().width();
+    if (Shown.Width != width || Shown.Font != font() || Shown.Text.size() != name.size() ||
+        Shown.Text.constData() != name.constData())
+        Shown = {name, width, font(), Shorten(name)};
+    return Shown.Line;
 }
 
-QString TNameLabel::Shortened(const QString& text) const {
+QString TNameLabel::Shorten(const QString& name) const {
+    const QString start = MeasuredStart(name);
+    const bool cut = start.size() < name.size();
+    if (!cut && Fits(start)) return start;
     // Shortened by whole letters; narrower still while a letter's slant would reach the edge.
     QString line;
     for (int width = contentsRect().width() - Air; width > 0; --width) {
-        line = fontMetrics().elidedText(text, Qt::ElideRight, width);
+        line = fontMetrics().elidedText(start, Qt::ElideRight, width);
         if (Fits(line)) break;
+    }
+    // A start that fits whole (letters of no width) still says that the name goes on.
+    if (cut && !line.endsWith(Ellipsis)) {
+        while (!line.isEmpty() && !Fits(line + Ellipsis))
+            line.chop(line.back().isLowSurrogate() ? 2 : 1);
+        line += Ellipsis;
     }
     return line;
 }
@@ -75,7 +99,7 @@ QStringList TNameLabel::ShownLines() const {
         lines << head.mid(lastStart, line.textLength()).trimmed();
     }
     layout.endLayout();
-    if (end < text().size() && !lines.isEmpty()) lines.back() = Shortened(text().mid(lastStart));
+    if (end < text().size() && !lines.isEmpty()) lines.back() = Shorten(text().mid(lastStart));
     return lines;
 }
 

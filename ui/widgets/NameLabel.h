@@ -3,9 +3,17 @@
 
 #pragma once
 
+#include <QFont>
+#include <QString>
+
 #include "StaticLabel.h"
 
 namespace ui {
+
+// The start of a name that is measured: far more letters than any label of the game can show,
+// so that a name of a million letters costs what a short one costs. Never ends inside a
+// surrogate pair.
+QString MeasuredStart(const QString& name);
 
 // A player's name on one line, as plain text. A name too long for the label is drawn shortened
 // with "…" at its end, never cut inside a letter, and shows whole in the tool tip. The label's
@@ -31,9 +39,17 @@ protected:
 
 private:
     bool Fits(const QString& line) const;
-    QString Shortened(const QString& text) const;
+    QString Shorten(const QString& name) const;
     void UpdateToolTip();
 
+    // The last shown line, with the text, width and font it was made for.
+    struct TShown {
+        QString Text;
+        int Width = -1;
+        QFont Font;
+        QString Line;
+    };
+    mutable TShown Shown;
     int Lines = 1;
 };
 

@@ -4,7 +4,6 @@
 #include "Settings.h"
 
 #include "DialogWindow.h"
-#include "UPool1.h"
 #include "ui/Texts.h"
 #include "ui/desktop/Fonts.h"
 #include "ui/widgets/ErrorBox.h"
@@ -54,8 +53,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, ClosableDialog) {
 }
 
 void TForm2::Button1Click() {
-    Form1->Change_coef_f(Edit1->text(), Edit2->text());
-    hide();
+    emit Confirmed(Edit1->text(), Edit2->text());
 }
 
 }  // namespace ui

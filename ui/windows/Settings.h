@@ -18,8 +18,12 @@ class TForm2 : public QWidget {
 public:
     explicit TForm2(QWidget* parent = nullptr);
 
-    // Hands both texts to the game; a refused text stops it with the dialog still open.
+    // Hands both texts on; the program's wiring hides the dialog once the game took them, and
+    // leaves it open when a text is refused.
     void Button1Click();
+
+signals:
+    void Confirmed(const QString& friction, const QString& restitution);
 
 private:
     // Found by these names in tests, as the window names them.

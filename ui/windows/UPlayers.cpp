@@ -4,7 +4,6 @@
 #include "UPlayers.h"
 
 #include "DialogWindow.h"
-#include "UPool1.h"
 #include "ui/Texts.h"
 #include "ui/desktop/Fonts.h"
 #include "ui/widgets/ErrorBox.h"
@@ -62,12 +61,7 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, ClosableDialog) {
 }
 
 void TForm3::BitBtn1Click() {
-    Form1->Change_names(Edit1->text(), Edit2->text());
-    if (CompGame->isChecked()) {
-        Form1->ChangeGameC();
-    } else {
-        Form1->ChangeGameT();
-    }
+    emit Confirmed(Edit1->text(), Edit2->text(), CompGame->isChecked());
     hide();
 }
 

@@ -18,8 +18,11 @@ class TForm3 : public QWidget {
 public:
     explicit TForm3(QWidget* parent = nullptr);
 
-    // Hands the names and the opponent to the game, then hides the dialog.
+    // Hands the names and the opponent on, then hides the dialog.
     void BitBtn1Click();
+
+signals:
+    void Confirmed(const QString& name1, const QString& name2, bool vsComputer);
 
 private:
     // Found by these names in tests, as the window names them.

@@ -11,11 +11,6 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "Congratulations.h"
-#include "Settings.h"
-#include "UAbout.h"
-#include "UPlayers.h"
-#include "game/Geometry.h"
 #include "game/Layout.h"
 #include "ui/Texts.h"
 #include "ui/accessibility/Accessibility.h"
@@ -33,30 +28,28 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// The game speaks virtual-key codes; Qt's codes for letters and digits are the same.
-int VirtualKey(int qtKey) {
+// The one place a key of the window becomes a command of the game.
+game::TCommand CommandOfKey(int qtKey, Qt::KeyboardModifiers modifiers = {}) {
+    const bool shift = modifiers & Qt::ShiftModifier;
     switch (qtKey) {
         case Qt::Key_Escape:
-            return game::VK_ESCAPE;
+            return game::TCommand::Quit;
         case Qt::Key_Space:
-            return game::VK_SPACE;
+            return game::TCommand::Strike;
         case Qt::Key_Left:
-            return game::VK_LEFT;
-        case Qt::Key_Up:
-            return game::VK_UP;
+            return shift ? game::TCommand::FineLeft : game::TCommand::TurnLeft;
         case Qt::Key_Right:
-            return game::VK_RIGHT;
+            return shift ? game::TCommand::FineRight : game::TCommand::TurnRight;
+        case Qt::Key_Up:
         case Qt::Key_Down:
-            return game::VK_DOWN;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return game::VK_RETURN;
+            return game::TCommand::TurnAround;
+        case Qt::Key_PageDown:
+            return game::TCommand::NextBall;
+        case Qt::Key_PageUp:
+            return game::TCommand::PreviousBall;
         default:
-            break;
+            return game::TCommand::None;
     }
-    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
-        return qtKey;
-    return 0;
 }
 
 // The program's icon: a cue ball on the cloth, in a few flat colours.
@@ -78,7 +71,8 @@ void SetName(TNameLabel* label, const QString& name) {
     constexpr int MinWidth = 67, MaxWidth = 130;
     label->SetName(name);
     label->setFixedWidth(
-        std::clamp(label->fontMetrics().horizontalAdvance(name) + 2, MinWidth, MaxWidth));
+        std::clamp(label->fontMetrics().horizontalAdvance(MeasuredStart(name)) + 2, MinWidth,
+                   MaxWidth));
 }
 
 }  // namespace
@@ -97,6 +91,9 @@ TForm1::TForm1() : QMainWindow(nullptr) {
     setFont(MakeFont(SansSerif, 11));
     BuildControls();
     BuildMenu();
+    Description = std::make_unique<TGameDescription>(TGameWidgets{table, base1, base2},
+                                                     Game.GameState());
+    Game.AddListener(*Description);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(246, 62);
     Narrator = std::make_unique<TNarrator>(Game.GameState(), *centralWidget());
@@ -200,61 +197,49 @@ void TForm1::BuildMenu() {
 
 void TForm1::FormCreate() {
     RepaintAll();
-    Announce();  // named from the start, even when a picture stops the new game
-    Game.FormCreate();
-    Announce();
+    Description->Refresh();  // named from the start, even when a picture stops the new game
+    Game.Open();
 }
 void TForm1::Timer1Timer() {
     try {
-        Game.Timer1Timer();
+        Game.Tick();
     } catch (const game::TPictureError&) {
         RepaintAll();  // the cue ball's picture, read again, failed
-        Announce();
+        Description->Refresh();
         throw;
     }
-    Announce();
 }
 void TForm1::Timer2Timer() {
-    Game.Timer2Timer();
-    Announce();
+    Game.ComputerStep();
 }
 void TForm1::Start_State() {
     RepaintAll();
-    Game.Start_State();
-    Announce();
+    Game.ResetGame();
 }
 void TForm1::N4Click() {
     RepaintAll();
-    Game.N4Click();
-    Announce();
-}
-
-void TForm1::Announce() {
-    DescribeGame({table, base1, base2}, Game.GameState(), P1->text(), P2->text());
-    Narrator->Flush();
+    Game.NewGame();
 }
 
 void TForm1::RepaintAll() {
     for (view::TImageView* image : {table, base1, base2}) image->RepaintAll();
 }
 void TForm1::ForceChange() {
-    Game.ForceChange();
+    Game.SetForce(Force->value());
 }
 void TForm1::FormKeyDown(int Key) {
-    Game.FormKeyDown(static_cast<std::uint16_t>(Key));
-    Announce();
+    Game.Command(CommandOfKey(Key));
 }
 
 void TForm1::tableMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
-    Game.tableMouseDown(X, Y);  // every button and modifier aims alike
-    Announce();
+    Game.AimAt({X, Y});  // every button and modifier aims alike
 }
 
 void TForm1::ForceKeyDown(int Key) {
-    if (Key != game::VK_RETURN && Key != game::VK_SPACE) return;
+    if (Key != Qt::Key_Return && Key != Qt::Key_Enter && Key != Qt::Key_Space) return;
     KeysToTable();
     // Space strikes at once, as it does at the table.
-    if (Key == game::VK_SPACE) Guard([this] { FormKeyDown(game::VK_SPACE); });
+    if (Key == Qt::Key_Space) Guard([this] { FormKeyDown(Qt::Key_Space); });
 }
 
 void TForm1::KeysToTable() {
@@ -262,7 +247,6 @@ void TForm1::KeysToTable() {
     Force->setEnabled(false);
     Narrator->Add(texts::KeysAtTable);
     Narrator->TellAim();
-    Narrator->Flush();
 }
 
 void TForm1::tableClick() {
@@ -282,26 +266,25 @@ void TForm1::Change_names(const QString& name1, const QString& name2) {
     SetName(P1, name1);
     SetName(P2, name2);
     Game.SetNames({name1.toStdString(), name2.toStdString()});
-    Announce();
 }
 
 void TForm1::ChangeGameT() {
-    Game.ChangeGameT();
+    Game.SetComputerOpponent(false);
 }
 void TForm1::ChangeGameC() {
-    Game.ChangeGameC();
+    Game.SetComputerOpponent(true);
 }
 void TForm1::N2Click() {
-    ShowWindow(Form2);
+    emit ParametersWanted();
 }
 void TForm1::N3Click() {
-    ShowWindow(Form3);
+    emit PlayersWanted();
 }
 void TForm1::N5Click() {
     close();
 }
 void TForm1::N6Click() {
-    ShowWindow(Form4);
+    emit AboutWanted();
 }
 
 std::unique_ptr<game::IPicture> TForm1::NewPicture() {
@@ -336,13 +319,11 @@ void TForm1::SetForceText(const std::string& text) {
 }
 
 void TForm1::ShowWinner(const std::string& name) {
-    Form5->Announce(QString::fromStdString(name));
-    ShowWindow(Form5);
+    emit WinnerFound(QString::fromStdString(name));
 }
 
 void TForm1::ShowDraw() {
-    Form5->AnnounceDraw();
-    ShowWindow(Form5);
+    emit DrawFound();
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
@@ -356,26 +337,12 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         MainMenu1->OpenFirstMenu();
         return;
     }
-    const bool shift = event->modifiers() & Qt::ShiftModifier;
     Guard([&] {
-        switch (event->key()) {
-            case Qt::Key_Left:
-            case Qt::Key_Right:
-                if (!shift) break;
-                Game.TurnCueFinely(event->key() == Qt::Key_Right ? 1 : -1);
-                Narrator->TellAim();
-                Announce();
-                return;
-            case Qt::Key_PageDown:
-            case Qt::Key_PageUp:
-                Game.AimAtObjectBall(event->key() == Qt::Key_PageDown ? 1 : -1);
-                Narrator->TellAim();
-                Announce();
-                return;
-            default:
-                break;
-        }
-        FormKeyDown(VirtualKey(event->key()));  // a turn of the cue is said as it is reported
+        const game::TCommand command = CommandOfKey(event->key(), event->modifiers());
+        Game.Command(command);
+        // An aim key is answered even when it leaves the cue where it was.
+        if (command == game::TCommand::NextBall || command == game::TCommand::PreviousBall)
+            Narrator->TellAim();
     });
 }
 

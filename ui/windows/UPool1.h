@@ -18,11 +18,12 @@
 
 namespace ui {
 
+class TGameDescription;
 class TNarrator;
 
 // The main window: the table, the scoreboards, the players' labels, the force control, the
 // menu and the two timers. It runs the game in its events and is the game's window.
-class TForm1 : public QMainWindow, public game::IMainWindow {
+class TForm1 : public QMainWindow, public game::IMainWindow, public game::ISurfaces {
     Q_OBJECT
 public:
     TForm1();
@@ -35,6 +36,7 @@ public:
 
     void FormCreate();
     void Timer1Timer();
+    // Qt's key codes.
     void FormKeyDown(int Key);
     void ForceKeyDown(int Key);
     void tableClick();
@@ -56,21 +58,31 @@ public:
     void N6Click();
     void Timer2Timer();
 
-    game::TGame Game{*this};
+    // The game open for writing, as TGame::FixtureState is: for test fixtures that set up what
+    // no play would reach. The windows reach the game through the handlers above.
+    game::TGame& FixtureGame() { return Game; }
 
     // The game's window.
     std::unique_ptr<game::IPicture> NewPicture() override;
     game::ICanvas& TableCanvas() override { return table->Canvas(); }
     game::ICanvas& StripCanvas(int player) override;
     void SetTimerEnabled(game::TTimerId timer, bool enabled) override;
-    std::string PlayerName(int player) const override;
+    // The caption of label P1 (player 0) or P2 (player 1).
+    std::string PlayerName(int player) const;
     void SetPlayerColor(int player, game::TColor color) override;
-    int ForcePosition() const override { return Force->value(); }
     void SetForceEnabled(bool enabled) override { Force->setEnabled(enabled); }
     void SetForceText(const std::string& text) override;
     void ShowWinner(const std::string& name) override;
     void ShowDraw() override;
     void Close() override { close(); }
+
+signals:
+    // What the other windows are wanted for; the program connects them.
+    void ParametersWanted();
+    void PlayersWanted();
+    void AboutWanted();
+    void WinnerFound(const QString& name);
+    void DrawFound();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -103,12 +115,13 @@ private:
     void BuildMenu();
     // A new game or a picture error shows the next frames whole, not only what changed.
     void RepaintAll();
-    // Tells a screen reader whose turn it is and the score, after whatever may have changed them.
-    void Announce();
+    // Tells a screen reader whose turn it is and the score, as the game's events change them.
+    std::unique_ptr<TGameDescription> Description;
 
     // The keys from the force bar back to the table, which says so.
     void KeysToTable();
 
+    game::TGame Game{*this};
     bool FreeAreaPressed = false;
     std::unique_ptr<TNarrator> Narrator;
 };
