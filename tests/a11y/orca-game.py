@@ -114,6 +114,7 @@ try:
     mine = lambda: table_description().startswith("Ход игрока Player1")
     for shot in shots:
         wait_for(mine, 240, "the player's turn")
+        time.sleep(1.5)  # as a player listens to whose turn it is before the keys
         for key in shot:
             press(key)
         wait_for(lambda: not mine(), 30, "the shot")

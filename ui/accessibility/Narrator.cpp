@@ -11,6 +11,10 @@
 
 namespace ui {
 
+namespace {
+constexpr int SettleTime = 700;  // ms
+}  // namespace
+
 QString DegreesText(double degrees) {
     // To a tenth, the fine turn's step being about a fifth of a degree; 359.96 reads as 0.
     double tenths = std::round(degrees * 10);
@@ -43,6 +47,7 @@ QString AimText(const game::TAimView& view) {
 TNotice::TNotice(QWidget* parent) : QWidget(parent) {
     setFixedSize(0, 0);
     setFocusPolicy(Qt::NoFocus);
+    hide();  // shown by its news alone, not with the window
     window()->installEventFilter(this);
 }
 
@@ -59,11 +64,11 @@ void TNotice::Show() {
 }
 
 bool TNotice::eventFilter(QObject*, QEvent* event) {
-    // Once the window is active and the table has the keys, which a screen reader tells first:
-    // said before, it would be cut off by them.
+    // A moment after the window is active and the table has the keys, which a screen reader
+    // tells first: said with them, one would cut the other off.
     if (event->type() == QEvent::WindowActivate && Waiting) {
         Waiting = false;
-        QTimer::singleShot(0, this, [this] { Show(); });
+        QTimer::singleShot(SettleTime, this, [this] { Show(); });
     }
     return false;
 }
