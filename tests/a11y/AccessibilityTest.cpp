@@ -128,6 +128,12 @@ protected:
         return said;
     }
     QAccessibleInterface* Notice() { return Find(&F(), QAccessible::Notification); }
+    // The news is said once the window has been active a moment: the start's first.
+    void WaitForNews() {
+        auto* notice = static_cast<ui::TNotice*>(Notice()->object());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return notice->IsReady(); }));
+        Seen.clear();
+    }
     QWidget* TableWidget() { return static_cast<QWidget*>(Table()->object()); }
     void Key(QWidget* to, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         QTest::keyClick(to, key, modifiers);
@@ -366,6 +372,7 @@ TEST_F(AccessibilityTest, WhatHappensIsSaidAsANotificationWhereverTheKeysAre) {
               "удара, пробел — удар. Кий на шар 2, 0°.");
     EXPECT_TRUE(Table()->state().focusable);
     EXPECT_EQ(F().focusWidget(), TableWidget());
+    WaitForNews();
 
     // Aimed from the keys alone, each turn told; the same words twice are said twice.
     SetUpPot(true);
@@ -404,6 +411,7 @@ TEST_F(AccessibilityTest, WhatHappensIsSaidAsANotificationWhereverTheKeysAre) {
 }
 
 TEST_F(AccessibilityTest, APassedTurnALostCueBallAndNamesAsTyped) {
+    WaitForNews();
     F().Change_names("<b>%2</b>", "%1");
     Seen.clear();
     F().N4Click();

@@ -12,7 +12,7 @@
 namespace ui {
 
 namespace {
-constexpr int SettleTime = 700;  // ms
+constexpr int SettleTime = 500;  // ms
 }  // namespace
 
 QString DegreesText(double degrees) {
@@ -53,7 +53,7 @@ TNotice::TNotice(QWidget* parent) : QWidget(parent) {
 
 void TNotice::Say(const QString& text) {
     setAccessibleName(text);
-    Waiting = !window()->isVisible();
+    Waiting = !Ready;
     if (!Waiting) Show();
 }
 
@@ -64,11 +64,15 @@ void TNotice::Show() {
 }
 
 bool TNotice::eventFilter(QObject*, QEvent* event) {
-    // A moment after the window is active and the table has the keys, which a screen reader
-    // tells first: said with them, one would cut the other off.
-    if (event->type() == QEvent::WindowActivate && Waiting) {
-        Waiting = false;
-        QTimer::singleShot(SettleTime, this, [this] { Show(); });
+    // A moment after the window is first active and the table has the keys, which a screen
+    // reader tells first: said with them, one would cut the other off.
+    if (event->type() == QEvent::WindowActivate && !Ready && !Settling) {
+        Settling = true;
+        QTimer::singleShot(SettleTime, this, [this] {
+            Ready = true;
+            if (Waiting) Show();
+            Waiting = false;
+        });
     }
     return false;
 }

@@ -20,8 +20,10 @@ class TNotice final : public QWidget {
     Q_OBJECT
 public:
     explicit TNotice(QWidget* parent);
-    // Said at once, or, while the window is hidden, once it is shown and active.
+    // Said at once, or, until the window has been active a moment, then.
     void Say(const QString& text);
+    // Whether news is said at once.
+    bool IsReady() const { return Ready; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -30,6 +32,8 @@ private:
     void Show();
 
     bool Waiting = false;
+    bool Settling = false;
+    bool Ready = false;
 };
 
 // Tells a screen reader what happens, as it happens. Qt raises no announcement, and a screen
