@@ -18,8 +18,8 @@ PLAY_PACKAGES="cmake make g++ qt6-base-dev fonts-liberation2 fonts-comfortaa"
 # for its build and the fuzzers, and the cross compilers and qemu for the other architectures.
 TEST_PACKAGES="libgtest-dev libbenchmark-dev libx11-dev libxtst-dev xvfb xauth
     weston qt6-wayland at-spi2-core dbus-bin dbus-daemon openbox desktop-file-utils appstream
-    dpkg-dev binutils file reuse lintian git xz-utils clang libclang-rt-14-dev
-    g++-i686-linux-gnu g++-aarch64-linux-gnu g++-s390x-linux-gnu qemu-user"
+    dpkg-dev binutils file reuse lintian git xz-utils clang libclang-rt-14-dev orca
+    python3-pyatspi g++-i686-linux-gnu g++-aarch64-linux-gnu g++-s390x-linux-gnu qemu-user"
 
 install_missing() {  # the packages
     missing=""

@@ -61,6 +61,10 @@ public:
     void AimAt(TPoint point);
     // The force bar's new position: the next strike's force, and how far the cue is drawn back.
     void SetForce(std::int32_t force);
+    // Aiming without sight: the cue straight at the next (step +1) or the previous (-1) object
+    // ball in the order of their numbers, and the turn by a tenth of an arrow key's.
+    void AimAtObjectBall(int step);
+    void TurnCueFinely(int direction);
 
     // The settings of the dialogs; they take effect at once, also while balls roll.
     void SetComputerOpponent(bool on) { State.VsComputer = on; }
@@ -143,6 +147,10 @@ private:
     TFrame Frame = TFrame::Unchanged;
     int Depth = 0;
     bool Laid = false;
+    // The ball the last AimAtObjectBall chose, and the cue's direction then: while the cue
+    // still points so, the next one follows this ball even if another lies in the way.
+    int AimedBall = 0;
+    TPointD AimedDir{};
 };
 
 }  // namespace game

@@ -25,6 +25,18 @@ void TGame::Command(TCommand command) {
         case TCommand::TurnAround:
             TurnCue(HalfTurn);
             break;
+        case TCommand::FineLeft:
+            TurnCueFinely(-1);
+            break;
+        case TCommand::FineRight:
+            TurnCueFinely(1);
+            break;
+        case TCommand::NextBall:
+            AimAtObjectBall(1);
+            break;
+        case TCommand::PreviousBall:
+            AimAtObjectBall(-1);
+            break;
         case TCommand::None:
         case TCommand::Quit:
             break;

@@ -53,11 +53,33 @@ inline constexpr const char* Draw = " Ничья !!";
 
 // What a screen reader is told of the game; %1 … %4 are filled in one pass.
 inline constexpr const char* TableName = "Бильярдный стол";
+inline constexpr const char* NewGame = "Новая игра.";
 inline constexpr const char* TurnOf = "Ход игрока %1.";
 inline constexpr const char* RollingAfter = "Шары катятся, бил игрок %1.";
+inline constexpr const char* TurnKept = "Игрок %1 бьёт ещё раз.";
+inline constexpr const char* ShotBy = "Удар игрока %1, сила %2.";
+inline constexpr const char* BallPotted = "Шар %1 забит.";
+inline constexpr const char* CueBallLost = "Биток в лузе.";
 inline constexpr const char* GameWonBy = "Игра окончена: победил игрок %1.";
 inline constexpr const char* GameDrawn = "Игра окончена: ничья.";
+inline constexpr const char* GameOverHint = "Игра окончена. Новая игра: меню «Игра», «Заново».";
 inline constexpr const char* ScoreOf = "Счёт: %1 — %2, %3 — %4.";
 inline constexpr const char* PottedBy = "Забито игроком %1: %2";
+inline constexpr const char* HowToPlay =
+    "Стрелки поворачивают кий, с Shift точнее, Page Down и Page Up наводят на шар, "
+    "Tab — сила удара, пробел — удар.";
+inline constexpr const char* AimAtBall = "Кий на шар %1, %2°.";
+inline constexpr const char* AimAtCushion = "Кий на %1 борт, %2°.";
+inline constexpr const char* CushionTop = "верхний";
+inline constexpr const char* CushionBottom = "нижний";
+inline constexpr const char* CushionLeft = "левый";
+inline constexpr const char* CushionRight = "правый";
+// The keys, in the tool tips of the table and the force bar.
+inline constexpr const char* TableKeys =
+    "Стрелки: повернуть кий, Shift+стрелка: точнее, Page Down/Page Up: на следующий/предыдущий "
+    "шар, пробел: удар, Tab: сила удара";
+inline constexpr const char* ForceKeys =
+    "Стрелки, Page Up/Page Down, Home/End: сила удара, Enter: к столу, пробел: удар";
+inline constexpr const char* KeysAtTable = "Стрелки снова поворачивают кий.";
 
 }  // namespace ui::texts

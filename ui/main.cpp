@@ -6,6 +6,7 @@
 #include "Program.h"
 #include "ui/desktop/CommandLine.h"
 #include "ui/desktop/Fonts.h"
+#include "ui/desktop/ScreenRoom.h"
 #include "ui/desktop/ScreenScale.h"
 #include "ui/desktop/WindowSystem.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     if (const auto status = ui::ReadCommandLine(argc, argv)) return *status;
     auto application = ui::OpenWindowSystem(argc, argv);
     if (!application || !ui::FitScreenScale(application, argc, argv)) return 1;
+    if (!ui::FitWindowToScreen(application, argc, argv, ui::TForm1::FullSize)) return 1;
     ui::MapFonts();
 
     const ui::TProgram program;

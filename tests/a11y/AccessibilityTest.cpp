@@ -5,8 +5,8 @@
 // tree, not through the windows' members, and judged by the events the reader is sent.
 #include <gtest/gtest.h>
 
-#include <QAccessible>
 #include <QAbstractSlider>
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -19,6 +19,7 @@
 
 #include "MainWindowFixture.h"
 #include "ui/accessibility/Accessibility.h"
+#include "ui/accessibility/Narrator.h"
 #include "ui/desktop/ScreenFit.h"
 #include "ui/widgets/NameLabel.h"
 
@@ -38,7 +39,8 @@ void Record(QAccessibleEvent* event) {
     if (QAccessibleInterface* iface = event->accessibleInterface()) {
         if (event->type() == QAccessible::DescriptionChanged)
             text = iface->text(QAccessible::Description);
-        else if (event->type() == QAccessible::NameChanged)
+        else if (event->type() == QAccessible::NameChanged ||
+                 event->type() == QAccessible::ObjectShow)
             text = iface->text(QAccessible::Name);
     }
     Seen.push_back({event->type(), event->object(), event->child(), text});
@@ -115,6 +117,29 @@ protected:
         static_cast<QAbstractSlider*>(SliderWidget())->setValue(10);
         Seen.clear();
     }
+    // What the screen reader was told by notifications since the last Seen.clear().
+    std::vector<std::string> Said() {
+        QCoreApplication::processEvents();  // the news of a step is told once it is over
+        std::vector<std::string> said;
+        for (const TSeen& s : Seen)
+            if (s.Type == QAccessible::ObjectShow &&
+                Of(s.Object)->role() == QAccessible::Notification)
+                said.push_back(Str(s.Text));
+        return said;
+    }
+    QAccessibleInterface* Notice() { return Find(&F(), QAccessible::Notification); }
+    // The news is said once the window has been active a moment: the start's first.
+    void WaitForNews() {
+        auto* notice = static_cast<ui::TNotice*>(Notice()->object());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return notice->IsReady(); }));
+        Seen.clear();
+    }
+    QWidget* TableWidget() { return static_cast<QWidget*>(Table()->object()); }
+    void Key(QWidget* to, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(to, key, modifiers);
+        QCoreApplication::processEvents();  // as between keys a player types
+    }
+
     void Strike() {
         QTest::keyClick(&F(), Qt::Key_Space);
         ASSERT_EQ(S().Phase, game::phRolling);
@@ -336,6 +361,107 @@ TEST_F(AccessibilityTest, ThePlayerToMoveIsUnderlinedAsWellAsRed) {
     F().N4Click();  // a new game gives player 1 the mark back
     EXPECT_TRUE(p1->font().underline());
     EXPECT_FALSE(p2->font().underline());
+}
+
+TEST_F(AccessibilityTest, WhatHappensIsSaidAsANotificationWhereverTheKeysAre) {
+    // At the start: a new game, whose turn, the score and the keys; the table has them.
+    ASSERT_NE(Notice(), nullptr);
+    EXPECT_EQ(Str(Notice()->text(QAccessible::Name)),
+              "Новая игра. Ход игрока Player 1. Счёт: Player 1 — 0, Player 2 — 0. Стрелки "
+              "поворачивают кий, с Shift точнее, Page Down и Page Up наводят на шар, Tab — сила "
+              "удара, пробел — удар. Кий на шар 2, 0°.");
+    EXPECT_TRUE(Table()->state().focusable);
+    EXPECT_EQ(F().focusWidget(), TableWidget());
+    WaitForNews();
+
+    // Aimed from the keys alone, each turn told; the same words twice are said twice.
+    SetUpPot(true);
+    for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageUp}) Key(&F(), key);
+    Key(TableWidget(), Qt::Key_Right, Qt::ShiftModifier);
+    Key(TableWidget(), Qt::Key_Left);
+    EXPECT_EQ(Said(), (std::vector<std::string>{"Кий на шар 2, 135°.", "Кий на шар 2, 135°.",
+                                                "Кий на шар 2, 134,8°.", "Кий на шар 2, 136,8°."}));
+
+    // Tab to the bar and Return back: the keys are the table's again, and that is said.
+    Seen.clear();
+    Key(TableWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(SliderWidget()->hasFocus());
+    Key(SliderWidget(), Qt::Key_PageUp);
+    Key(SliderWidget(), Qt::Key_Return);
+    EXPECT_FALSE(SliderWidget()->isEnabled());
+    EXPECT_TRUE(TableWidget()->hasFocus());
+    EXPECT_EQ(Said(),
+              std::vector<std::string>{"Стрелки снова поворачивают кий. Кий на шар 2, 136,8°."});
+
+    // Space on the bar strikes: the shot, the pot with the score and the winner, each once.
+    QTest::mousePress(TableWidget(), Qt::LeftButton, {}, QPoint(80, 80));  // on the line again
+    Key(TableWidget(), Qt::Key_Tab);
+    Key(SliderWidget(), Qt::Key_Home);
+    for (int k = 0; k < 4; ++k) Key(SliderWidget(), Qt::Key_PageDown);
+    Seen.clear();
+    Key(SliderWidget(), Qt::Key_Space);
+    ASSERT_EQ(S().Phase, game::phRolling);
+    ASSERT_TRUE(WaitForEndOfShot());
+    const std::vector<std::string> said = Said();
+    ASSERT_GE(said.size(), 3u);
+    EXPECT_EQ(said.front(), "Стрелки снова поворачивают кий. Удар игрока Player 1, сила 10.");
+    EXPECT_EQ(said[1], "Шар 2 забит. Счёт: Player 1 — 1, Player 2 — 0.");
+    EXPECT_EQ(said.back(),
+              "Игра окончена: победил игрок Player 1. Счёт: Player 1 — 1, Player 2 — 0.");
+}
+
+TEST_F(AccessibilityTest, APassedTurnALostCueBallAndNamesAsTyped) {
+    WaitForNews();
+    F().Change_names("<b>%2</b>", "%1");
+    Seen.clear();
+    F().N4Click();
+    ASSERT_EQ(Said().size(), 1u);
+    EXPECT_EQ(Said()[0].substr(0, Said()[0].find(" Стрелки")),
+              "Новая игра. Ход игрока <b>%2</b>. Счёт: <b>%2</b> — 0, %1 — 0.");
+
+    // The cue ball straight into the top-left pocket: lost, and the turn passes.
+    S().Ball(1).SetPos({80, 80});
+    QTest::mousePress(TableWidget(), Qt::LeftButton, {}, QPoint(40, 40));
+    static_cast<QAbstractSlider*>(SliderWidget())->setValue(10);
+    Seen.clear();
+    Strike();
+    const std::vector<std::string> said = Said();
+    ASSERT_GE(said.size(), 3u);
+    EXPECT_EQ(said[0], "Удар игрока <b>%2</b>, сила 10.");
+    EXPECT_EQ(said[1], "Биток в лузе.");
+    EXPECT_EQ(said.back().substr(0, said.back().find(" Кий")),
+              "Ход игрока %1. Счёт: <b>%2</b> — 0, %1 — 0.");
+}
+
+TEST_F(AccessibilityTest, F10OpensTheMenuAndEscapeThenClosesOnlyIt) {
+    for (QWidget* from : {TableWidget(), SliderWidget()}) {
+        SCOPED_TRACE(from == TableWidget() ? "the table" : "the force bar");
+        if (from == SliderWidget()) Key(TableWidget(), Qt::Key_Tab);
+        Key(from, Qt::Key_F10);
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu, F().menuBar()->actions().first()->menu());
+        Key(menu, Qt::Key_Escape);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_TRUE(F().isVisible());  // the Escape closed the menu, not the game
+    }
+}
+
+TEST(NarratorTest, DirectionsAndCushionsReadAsSaid) {
+    struct TCase {
+        game::TAimView view;
+        const char* said;
+    };
+    for (const TCase& c : std::vector<TCase>{
+             {{5, game::csRight, 12.25}, "Кий на шар 5, 12,3°."},
+             {{11, game::csRight, 359.96}, "Кий на шар 11, 0°."},
+             {{0, game::csTop, 90}, "Кий на верхний борт, 90°."},
+             {{0, game::csBottom, 270.04}, "Кий на нижний борт, 270°."},
+             {{0, game::csLeft, 180.5}, "Кий на левый борт, 180,5°."},
+             {{0, game::csRight, 0.2}, "Кий на правый борт, 0,2°."},
+         }) {
+        EXPECT_EQ(Str(ui::AimText(c.view)), c.said);
+    }
 }
 
 TEST(ScreenFitTest, AWindowIsMovedJustEnoughToBeInside) {

@@ -70,13 +70,6 @@ void ExpectPlainText(const QLabel& label, const QString& name) {
     EXPECT_EQ(label.textFormat(), Qt::PlainText);
 }
 
-void ExpectOneLineOfPlainText(const QLabel& label, const QString& name) {
-    ExpectPlainText(label, name);
-    const QSize hint = label.sizeHint();
-    EXPECT_GE(hint.width(), label.fontMetrics().horizontalAdvance(name));
-    EXPECT_LT(hint.height(), 2 * label.fontMetrics().height());
-}
-
 TEST_F(HostileInputTest, NamesReachTheLabelsAndTheWinnerWindowAsTheCharactersTyped) {
     struct TCase {
         QString name;
@@ -111,7 +104,7 @@ TEST_F(HostileInputTest, NamesReachTheLabelsAndTheWinnerWindowAsTheCharactersTyp
         FinishGameWonBy(c.winner);
         EXPECT_EQ(S().Phase, game::phGameOver);
         ASSERT_TRUE(ui::Form5->isVisible());
-        ExpectOneLineOfPlainText(*Control<ui::TNameLabel>(ui::Form5, "Label3"), c.name);
+        ExpectPlainText(*Control<ui::TNameLabel>(ui::Form5, "Label3"), c.name);
         EXPECT_TRUE(Control<ui::TStaticLabel>(ui::Form5, "Label1")->isVisible());
         ui::Form5->grab();
         QTest::mouseClick(Control<ui::TButton>(ui::Form5, "Button1"), Qt::LeftButton);

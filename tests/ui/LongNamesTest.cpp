@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Names too long for their labels: shortened with "…" on one line, never cut inside a letter,
-// whole in the tool tip, in the labels' own places and colours.
+// whole in the tool tip, in the labels' own places and colours; in the winner window wrapped
+// and whole.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -126,31 +127,57 @@ TEST_F(LongNamesTest, TheMainWindowShowsEachNameOnOneLineBesideItsStrip) {
     EXPECT_TRUE(Errors.empty());
 }
 
-TEST_F(LongNamesTest, TheWinnerWindowKeepsTheNameCentredAndShortensItAtItsEnd) {
+TEST_F(LongNamesTest, TheWinnerWindowShowsTheWholeNameCentredOnAsManyLinesAsItTakes) {
     struct TCase {
         QString name;
-        bool shortened;
+        bool wrapped;
     };
     const std::vector<TCase> cases = {
         {"Anna", false},    {QString::fromUtf8(" Ничья !!"), false},
         {LongWord, true},   {LongName, true},
         {LongMarkup, true},
     };
+    const QRect screen = ui::Form5->screen()->availableGeometry();
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
         ui::Form1->ShowWinner(c.name.toStdString());
         ui::TNameLabel& label = *Control<ui::TNameLabel>(ui::Form5, "Label3");
-        ExpectShownWholeOrShortened(label, c.name, c.shortened);
-        EXPECT_EQ(label.geometry(), QRect(24, 72, 217, 33));
+        EXPECT_EQ(label.text(), c.name);
+        const QStringList lines = label.ShownLines();
+        // Every letter shown, in order: only the blanks where a line breaks are left out.
+        EXPECT_EQ(lines.join("").remove(' '), QString(c.name).remove(' '));
+        EXPECT_EQ(lines.size() > 1, c.wrapped);
+        EXPECT_TRUE(label.toolTip().isEmpty());
+        const int grown = (lines.size() - 1) * label.fontMetrics().lineSpacing();
+        EXPECT_EQ(label.geometry(), QRect(24, 72, 217, 33 + grown));
+        // The congratulation and OK below the name, the window grown for them.
+        EXPECT_GE(Control<ui::TStaticLabel>(ui::Form5, "Label2")->y(), label.geometry().bottom());
+        EXPECT_EQ(ui::Form5->height(), 214 + grown);
+        EXPECT_LE(ui::Form5->height(), screen.height());
 
         const TInk ink = InkOf(label);
         ASSERT_GE(ink.left, 0);
-        EXPECT_GT(ink.left, 0);  // neither end of the line is cut
+        EXPECT_GT(ink.left, 0);  // neither end of a line is cut
         EXPECT_LT(ink.right, label.width() - 1);
-        EXPECT_NEAR(ink.left, label.width() - 1 - ink.right, 3);  // centred
+        if (!c.wrapped) {
+            EXPECT_NEAR(ink.left, label.width() - 1 - ink.right, 3);  // centred
+        }
         EXPECT_GT(ink.red, 20);
         QTest::mouseClick(Control<ui::TButton>(ui::Form5, "Button1"), Qt::LeftButton);
     }
+
+    // A name longer than the screen can hold: as many lines as fit, the last shortened, and
+    // the whole of it in the tool tip.
+    const QString endless(100'000, u'Ж');
+    ui::Form1->ShowWinner(endless.toStdString());
+    ui::TNameLabel& label = *Control<ui::TNameLabel>(ui::Form5, "Label3");
+    const QStringList lines = label.ShownLines();
+    ASSERT_GT(lines.size(), 1);
+    EXPECT_EQ(lines.back().back(), Ellipsis);
+    EXPECT_LE(ui::Form5->height() + 40, screen.height());
+    QTextDocument tip;
+    tip.setHtml(label.toolTip());
+    EXPECT_EQ(tip.toPlainText(), endless);
 }
 
 }  // namespace

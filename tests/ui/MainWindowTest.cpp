@@ -103,10 +103,6 @@ TEST_F(MainWindowTest, TheForceBarTakesTheKeysOnlyWhileEnabledAndFocused) {
     EXPECT_EQ(Control<ui::TStaticLabel>(&F(), "Msg_F")->text(), "5");
     EXPECT_EQ(S().ShotForce, 5);
     EXPECT_NEAR(S().Cue.DirX(), -1, 1e-12);  // the arrows moved the bar, not the cue
-    QTest::keyClick(Control<ui::TForceBar>(&F(), "Force"), Qt::Key_Space);
-    EXPECT_FALSE(
-        Control<QTimer>(&F(), "Timer1")->isActive());  // no strike while the bar holds the keys
-
     QTest::keyClick(Control<ui::TForceBar>(&F(), "Force"), Qt::Key_Return);
     EXPECT_FALSE(Control<ui::TForceBar>(&F(), "Force")->isEnabled());
     QTest::keyClick(&F(), Qt::Key_Up);
@@ -122,6 +118,16 @@ TEST_F(MainWindowTest, TheForceBarTakesTheKeysOnlyWhileEnabledAndFocused) {
     Control<ui::TForceBar>(&F(), "Force")
         ->setValue(25);  // dragged straight from 5 to 25: one change
     EXPECT_DOUBLE_EQ(S().Cue.Points[2].X - S().CueRest[2].X, 0);
+
+    // Space on the bar hands the keys back to the table and strikes at once.
+    QTest::mouseClick(F().centralWidget(), Qt::LeftButton, {}, QPoint(860, 600));
+    auto* bar = Control<ui::TForceBar>(&F(), "Force");
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_Space);
+    EXPECT_FALSE(bar->isEnabled());
+    EXPECT_EQ(F().focusWidget(), Control<view::TImageView>(&F(), "table"));
+    EXPECT_TRUE(Control<QTimer>(&F(), "Timer1")->isActive());
+    EXPECT_EQ(S().Phase, game::phRolling);
 }
 
 TEST_F(MainWindowTest, SpaceStrikesAndTheBallsRollToTheEndOfTheShot) {

@@ -6,7 +6,9 @@
 
 #include <limits>
 
+#include "ui/desktop/ScreenRoom.h"
 #include "ui/desktop/ScreenScale.h"
+#include "ui/windows/UPool1.h"
 
 namespace {
 
@@ -34,6 +36,35 @@ TEST(ScreenScale, ARatioThatCannotShowTheWindowIsRefusedWithItsReason) {
             EXPECT_TRUE(problem.contains(c.Reason)) << c.Ratio << ": " << problem.toStdString();
         else
             EXPECT_TRUE(problem.isEmpty()) << c.Ratio << ": " << problem.toStdString();
+    }
+}
+
+// The main window shown at the largest ratio at which it fits the screen's room, never above
+// the desktop's and never below one to one; every control on the screen at that ratio.
+TEST(ScreenScale, TheWindowIsShownAtTheLargestRatioAtWhichItFits) {
+    const QSize window = ui::TForm1::FullSize;
+    const QSize frame{10, 32};
+    const struct {
+        double Ratio;
+        QSize Available;  // device pixels
+        double Chosen;
+        bool Fits;
+    } cases[] = {
+        {1, {1920, 1080}, 1, true},
+        {2, {3840, 2160}, 2, true},
+        {1.25, {1366, 768}, 736.0 / 662, true},   // bounded by the height
+        {1.5, {1280, 1024}, 1270.0 / 909, true},  // bounded by the width
+        {1.25, {1366, 680}, 1, false},            // a panel takes the rest: one to one at least
+        {1, {800, 600}, 1, false},                // too small even so: one to one
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.Ratio << " on " << c.Available.width() << "x" << c.Available.height());
+        const double chosen = ui::RatioToFit(c.Ratio, window, frame, c.Available);
+        EXPECT_DOUBLE_EQ(chosen, c.Chosen);
+        const bool fits = chosen * window.width() + frame.width() <= c.Available.width() + 1e-9 &&
+                          chosen * window.height() + frame.height() <= c.Available.height() + 1e-9;
+        EXPECT_EQ(fits, c.Fits);
     }
 }
 

@@ -21,9 +21,9 @@ void InstallAccessibleRoles();
 // the menu bar's item letting go of its highlight once the keys are in another window.
 void MakeAccessible(QWidget& mainWindow, std::initializer_list<QWidget*> dialogs, QWidget& alert);
 
-// The game as a screen reader tells it: the table says whose turn it is and the score, each
-// strip its player's count, with the names the game holds. A change raises the accessibility
-// event, so it is read out.
+// The game as a screen reader finds it: the table's description says whose turn it is and the
+// score, each strip its player's count, with the names the game holds (what happens is said as
+// it happens, see Narrator.h). A change raises the accessibility event.
 struct TGameWidgets {
     QWidget* Table;
     QWidget* Strip1;

@@ -57,7 +57,13 @@ bool TForceBar::event(QEvent* event) {
 }
 
 void TForceBar::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F10) {
+        event->ignore();  // the window's: it opens the menu
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        emit KeyDown(event->key());
+    } else if (event->key() == Qt::Key_Space) {
         emit KeyDown(event->key());
     } else if (const SliderAction action = KeyAction(event->key()); action != SliderNoAction) {
         triggerAction(action);

@@ -49,6 +49,10 @@ void TMenuBar::MousePressed(QObject* watched) {
         LeaveKeyboardMode();
 }
 
+void TMenuBar::OpenFirstMenu() {
+    if (!actions().isEmpty()) setActiveAction(actions().first());
+}
+
 void TMenuBar::LeaveKeyboardMode() {
     const QPointer<QWidget> previous = PreviousFocus;
     clearFocus();  // losing the focus ends the mode and lets go of the title

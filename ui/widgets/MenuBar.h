@@ -18,6 +18,8 @@ public:
 
     // Whether the keys go to the menu bar.
     bool KeyboardMode() const { return hasFocus(); }
+    // F10, as on other desktops: the first menu open, its items to the arrows and Escape.
+    void OpenFirstMenu();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

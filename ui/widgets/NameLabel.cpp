@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 
 namespace ui {
@@ -71,13 +72,56 @@ QString TNameLabel::Shorten(const QString& name) const {
     return line;
 }
 
+void TNameLabel::SetLines(int lines) {
+    Lines = std::max(1, lines);
+    UpdateToolTip();
+    update();
+}
+
+QStringList TNameLabel::ShownLines() const {
+    if (Lines == 1) return {ShownText()};
+    const int width = contentsRect().width() - Air;
+    // No letter is narrower than a pixel: this much of a long name fills every line.
+    const QString head = text().left(static_cast<qsizetype>(Lines) * (width + 1) + 1);
+    QTextLayout layout(head, font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    qsizetype lastStart = 0, end = 0;
+    while (lines.size() < Lines) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(width);
+        lastStart = line.textStart();
+        end = lastStart + line.textLength();
+        lines << head.mid(lastStart, line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    if (end < text().size() && !lines.isEmpty()) lines.back() = Shorten(text().mid(lastStart));
+    return lines;
+}
+
 void TNameLabel::UpdateToolTip() {
     // The tool tip reads markup, so the name goes in escaped: it shows as the characters typed.
-    setToolTip(ShownText() == text() ? QString() : Qt::convertFromPlainText(text()));
+    const bool whole = Lines == 1 ? ShownText() == text() : !ShownLines().back().endsWith(u'…');
+    setToolTip(whole ? QString() : Qt::convertFromPlainText(text()));
 }
 
 void TNameLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    if (Lines > 1) {
+        QRect line = contentsRect();
+        line.setHeight(fontMetrics().lineSpacing());
+        for (const QString& text : ShownLines()) {
+            style()->drawItemText(&painter, line,
+                                  QStyle::visualAlignment(layoutDirection(), alignment()),
+                                  palette(), isEnabled(), text, foregroundRole());
+            line.translate(0, fontMetrics().lineSpacing());
+        }
+        return;
+    }
     style()->drawItemText(&painter, contentsRect(),
                           QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
                           isEnabled(), ShownText(), foregroundRole());

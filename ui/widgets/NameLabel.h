@@ -27,6 +27,11 @@ public:
     void SetMarked(bool marked);
     // The line as drawn: the whole name, or its shortened form.
     QString ShownText() const;
+    // Up to `lines` lines for the name, wrapped between words, or inside a word too long for a
+    // line; a name longer still is shortened at the end of the last. One by default.
+    void SetLines(int lines);
+    // The lines as drawn.
+    QStringList ShownLines() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,6 +50,7 @@ private:
         QString Line;
     };
     mutable TShown Shown;
+    int Lines = 1;
 };
 
 }  // namespace ui

@@ -4,6 +4,8 @@
 #include "Congratulations.h"
 
 #include <QColor>
+#include <QScreen>
+#include <algorithm>
 
 #include "DialogWindow.h"
 #include "ui/Texts.h"
@@ -51,6 +53,10 @@ TForm5::TForm5(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::FramelessWind
     connect(Button1, &QPushButton::clicked, this, [this] { Guard([this] { Button1Click(); }); });
     Button1->setFocus();
     FitCaptions(this);
+    BaseSize = size();
+    NameBox = Label3->geometry();
+    Label2Place = Label2->pos();
+    ButtonPlace = Button1->pos();
 }
 
 void TForm5::Announce(const QString& winner) {
@@ -63,6 +69,18 @@ void TForm5::AnnounceDraw() {
 
 void TForm5::Fill(const QString& line, bool headings) {
     Label3->SetName(line);
+    // The whole name, on as many lines as it takes, the window grown for them within the
+    // screen; only a name longer than the screen can hold is shortened.
+    const int lineHeight = Label3->fontMetrics().lineSpacing();
+    const QScreen* shown = screen();
+    const int room =
+        shown ? shown->availableGeometry().height() - FrameAllowance - BaseSize.height() : 0;
+    Label3->SetLines(1 + std::max(0, room / lineHeight));
+    const int grown = (static_cast<int>(Label3->ShownLines().size()) - 1) * lineHeight;
+    Label3->setGeometry(NameBox.adjusted(0, 0, 0, grown));
+    Label2->move(Label2Place + QPoint(0, grown));
+    Button1->move(ButtonPlace + QPoint(0, grown));
+    setFixedSize(BaseSize + QSize(0, grown));
     Label1->setVisible(headings);
     Label2->setVisible(headings);
 }

@@ -31,6 +31,13 @@ private:
     TNameLabel* Label3;    // the winner's name, or the draw
     TStaticLabel* Label2;  // the congratulation below it
     TButton* Button1;      // OK
+
+    // The window as laid out for a name of one line, which a longer name grows.
+    static constexpr int FrameAllowance = 40;  // the title bar and the borders, about
+    QSize BaseSize;
+    QRect NameBox;
+    QPoint Label2Place;
+    QPoint ButtonPlace;
 };
 
 extern TForm5* Form5;

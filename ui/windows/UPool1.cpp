@@ -14,6 +14,7 @@
 #include "game/Layout.h"
 #include "ui/Texts.h"
 #include "ui/accessibility/Accessibility.h"
+#include "ui/accessibility/Narrator.h"
 #include "ui/desktop/AppIcon.h"
 #include "ui/desktop/Fonts.h"
 #include "ui/widgets/ErrorBox.h"
@@ -27,23 +28,25 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr int ClientWidth = 909;
-constexpr int ClientHeight = 638;
-
 // The one place a key of the window becomes a command of the game.
-game::TCommand CommandOfKey(int qtKey) {
+game::TCommand CommandOfKey(int qtKey, Qt::KeyboardModifiers modifiers = {}) {
+    const bool shift = modifiers & Qt::ShiftModifier;
     switch (qtKey) {
         case Qt::Key_Escape:
             return game::TCommand::Quit;
         case Qt::Key_Space:
             return game::TCommand::Strike;
         case Qt::Key_Left:
-            return game::TCommand::TurnLeft;
+            return shift ? game::TCommand::FineLeft : game::TCommand::TurnLeft;
         case Qt::Key_Right:
-            return game::TCommand::TurnRight;
+            return shift ? game::TCommand::FineRight : game::TCommand::TurnRight;
         case Qt::Key_Up:
         case Qt::Key_Down:
             return game::TCommand::TurnAround;
+        case Qt::Key_PageDown:
+            return game::TCommand::NextBall;
+        case Qt::Key_PageUp:
+            return game::TCommand::PreviousBall;
         default:
             return game::TCommand::None;
     }
@@ -93,6 +96,9 @@ TForm1::TForm1() : QMainWindow(nullptr) {
     Game.AddListener(*Description);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(246, 62);
+    Narrator = std::make_unique<TNarrator>(Game.GameState(), *centralWidget());
+    Game.AddListener(*Narrator);
+    table->setFocus();  // the keys aim from the start, and a screen reader hears the table
     Guard([this] { FormCreate(); });
 }
 
@@ -113,6 +119,10 @@ void TForm1::BuildControls() {
                 Guard([&] { tableMouseDown(button, shift, x, y); });
             });
     connect(table, &view::TImageView::Clicked, this, [this] { tableClick(); });
+    // The table holds the focus while the keys aim, so that what it says is read out.
+    table->setFocusPolicy(Qt::StrongFocus);
+    table->installEventFilter(this);
+    table->setToolTip(texts::TableKeys);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -146,6 +156,8 @@ void TForm1::BuildControls() {
     Force->setPageStep(2);
     Force->setCursor(Qt::PointingHandCursor);
     Force->setFocusPolicy(Qt::StrongFocus);
+    Force->setToolTip(texts::ForceKeys);
+    Force->installEventFilter(this);
     connect(Force, &QSlider::valueChanged, this, [this] { Guard([this] { ForceChange(); }); });
     connect(Force, &TForceBar::KeyDown, this, [this](int key) { ForceKeyDown(key); });
     connect(Force, &TForceBar::PressedWhileOff, this, [this] { FormClick(); });
@@ -224,7 +236,17 @@ void TForm1::tableMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y
 }
 
 void TForm1::ForceKeyDown(int Key) {
-    if (Key == Qt::Key_Return || Key == Qt::Key_Enter) Force->setEnabled(false);
+    if (Key != Qt::Key_Return && Key != Qt::Key_Enter && Key != Qt::Key_Space) return;
+    KeysToTable();
+    // Space strikes at once, as it does at the table.
+    if (Key == Qt::Key_Space) Guard([this] { FormKeyDown(Qt::Key_Space); });
+}
+
+void TForm1::KeysToTable() {
+    table->setFocus(Qt::OtherFocusReason);
+    Force->setEnabled(false);
+    Narrator->Add(texts::KeysAtTable);
+    Narrator->TellAim();
 }
 
 void TForm1::tableClick() {
@@ -305,15 +327,39 @@ void TForm1::ShowDraw() {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
+    event->accept();
     // Tab and Shift+Tab switch the force bar on and give it the keys, as a click does.
     if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
-        FormClick();
-        Force->setFocus(Qt::TabFocusReason);
-        event->accept();
+        eventFilter(table, event);
         return;
     }
-    Guard([&] { FormKeyDown(event->key()); });
-    event->accept();
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {
+        MainMenu1->OpenFirstMenu();
+        return;
+    }
+    Guard([&] {
+        const game::TCommand command = CommandOfKey(event->key(), event->modifiers());
+        Game.Command(command);
+        // An aim key is answered even when it leaves the cue where it was.
+        if (command == game::TCommand::NextBall || command == game::TCommand::PreviousBall)
+            Narrator->TellAim();
+    });
+}
+
+// Tab and Shift+Tab on the table or the bar: from the table to the bar, switching it on as a
+// click does, and from the bar back to the table, as Enter does. Caught before Qt's own focus
+// chain, which would leave the bar switched on behind the table.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Tab && key != Qt::Key_Backtab) return false;
+    if (watched == Force && Force->isEnabled()) {
+        KeysToTable();
+    } else {
+        FormClick();
+        Force->setFocus(Qt::TabFocusReason);
+    }
+    return true;
 }
 
 void TForm1::mousePressEvent(QMouseEvent* event) {

@@ -19,6 +19,7 @@
 namespace ui {
 
 class TGameDescription;
+class TNarrator;
 
 // The main window: the table, the scoreboards, the players' labels, the force control, the
 // menu and the two timers. It runs the game in its events and is the game's window.
@@ -27,6 +28,11 @@ class TForm1 : public QMainWindow, public game::IMainWindow, public game::ISurfa
 public:
     TForm1();
     ~TForm1() override;
+
+    // The client area, and the whole window with its menu bar (of the windows' font, about).
+    static constexpr int ClientWidth = 909;
+    static constexpr int ClientHeight = 638;
+    static constexpr QSize FullSize{ClientWidth, ClientHeight + 24};
 
     void FormCreate();
     void Timer1Timer();
@@ -80,6 +86,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -111,8 +118,12 @@ private:
     // Tells a screen reader whose turn it is and the score, as the game's events change them.
     std::unique_ptr<TGameDescription> Description;
 
+    // The keys from the force bar back to the table, which says so.
+    void KeysToTable();
+
     game::TGame Game{*this};
     bool FreeAreaPressed = false;
+    std::unique_ptr<TNarrator> Narrator;
 };
 
 extern TForm1* Form1;

@@ -1,0 +1,176 @@
+// SPDX-FileCopyrightText: 2026 The Billiards developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Narrator.h"
+
+#include <QEvent>
+#include <QTimer>
+#include <cmath>
+
+#include "ui/Texts.h"
+
+namespace ui {
+
+namespace {
+constexpr int SettleTime = 500;  // ms
+}  // namespace
+
+QString DegreesText(double degrees) {
+    // To a tenth, the fine turn's step being about a fifth of a degree; 359.96 reads as 0.
+    double tenths = std::round(degrees * 10);
+    if (tenths >= 3600) tenths = 0;
+    QString text = QString::number(tenths / 10, 'f', 1);
+    if (text.endsWith(".0")) text.chop(2);
+    return text.replace('.', ',');
+}
+
+QString AimText(const game::TAimView& view) {
+    if (view.Ball != 0)
+        return QString(texts::AimAtBall).arg(QString::number(view.Ball), DegreesText(view.Degrees));
+    const char* side = texts::CushionRight;
+    switch (view.Cushion) {
+        case game::csTop:
+            side = texts::CushionTop;
+            break;
+        case game::csBottom:
+            side = texts::CushionBottom;
+            break;
+        case game::csLeft:
+            side = texts::CushionLeft;
+            break;
+        case game::csRight:
+            break;
+    }
+    return QString(texts::AimAtCushion).arg(side, DegreesText(view.Degrees));
+}
+
+TNotice::TNotice(QWidget* parent) : QWidget(parent) {
+    setFixedSize(0, 0);
+    setFocusPolicy(Qt::NoFocus);
+    hide();  // shown by its news alone, not with the window
+    window()->installEventFilter(this);
+}
+
+void TNotice::Say(const QString& text) {
+    setAccessibleName(text);
+    Waiting = !Ready;
+    if (!Waiting) Show();
+}
+
+void TNotice::Show() {
+    // Hidden and shown again, so that the same words twice are read twice.
+    hide();
+    show();
+}
+
+bool TNotice::eventFilter(QObject*, QEvent* event) {
+    // A moment after the window is first active and the table has the keys, which a screen
+    // reader tells first: said with them, one would cut the other off.
+    if (event->type() == QEvent::WindowActivate && !Ready && !Settling) {
+        Settling = true;
+        QTimer::singleShot(SettleTime, this, [this] {
+            Ready = true;
+            if (Waiting) Show();
+            Waiting = false;
+        });
+    }
+    return false;
+}
+
+TNarrator::TNarrator(const game::TGameState& state, QWidget& window)
+    : State(state), Notice(new TNotice(&window)) {}
+
+QString TNarrator::Name(int player) const {
+    return QString::fromStdString(State.Names[player]);
+}
+
+QString TNarrator::Score() const {
+    // One pass over the pattern, so a "%1" in a name stays as typed.
+    return QString(texts::ScoreOf)
+        .arg(Name(0), QString::number(State.Score[0]), Name(1), QString::number(State.Score[1]));
+}
+
+bool TNarrator::ComputerToMove() const {
+    return State.VsComputer && State.CurrentPlayer == 1;
+}
+
+void TNarrator::Add(const QString& sentence) {
+    Pending << sentence;
+    Schedule();
+}
+
+void TNarrator::Schedule() {
+    if (Scheduled) return;
+    Scheduled = true;
+    // After the step: the events of one arrive within it, before the window's loop goes on.
+    QMetaObject::invokeMethod(
+        Notice,
+        [this] {
+            Scheduled = false;
+            Flush();
+        },
+        Qt::QueuedConnection);
+}
+
+void TNarrator::OnGameEvent(const game::TGameEvent& event) {
+    std::visit(
+        game::TOverloaded{
+            [&](const game::TNewGame&) {
+                Add(texts::NewGame);
+                TellSituation();
+                TellAim();
+            },
+            [&](const game::TNamesChanged&) {},
+            [&](const game::TForceSet&) {},  // the force bar says its own value
+            [&](const game::TCueAimed&) {
+                AimPending = true;
+                Schedule();
+            },
+            [&](const game::TShotStruck& e) {
+                AimPending = false;
+                Add(QString(texts::ShotBy).arg(Name(e.Player), QString::number(e.Force)));
+            },
+            [&](const game::TBallPotted& e) {
+                Add(QString(texts::BallPotted).arg(QString::number(e.Ball)) + " " + Score());
+            },
+            [&](const game::TCueBallLost&) { Add(texts::CueBallLost); },
+            [&](const game::TGameOver& e) {
+                Add((e.Draw ? QString(texts::GameDrawn)
+                            : QString(texts::GameWonBy).arg(Name(e.Winner))) +
+                    " " + Score());
+            },
+            [&](const game::TShotEnded& e) {
+                if (State.Phase == game::phGameOver) return;  // the end is told already
+                Add(QString(e.TurnKept ? texts::TurnKept : texts::TurnOf).arg(Name(e.NextPlayer)) +
+                    " " + Score());
+            },
+        },
+        event);
+}
+
+void TNarrator::TellAim() {
+    AimPending = true;
+    Schedule();
+}
+
+void TNarrator::TellSituation() {
+    if (State.Phase == game::phGameOver) {
+        Add(texts::GameOverHint);
+        return;
+    }
+    Add(QString(texts::TurnOf).arg(Name(State.CurrentPlayer)) + " " + Score());
+    Add(texts::HowToPlay);
+}
+
+void TNarrator::Flush() {
+    // The computer's aiming is its own business: its shot is told when it strikes.
+    if (AimPending && State.Phase == game::phAiming && !ComputerToMove())
+        Add(AimText(game::LookAlongCue(State)));
+    AimPending = false;
+    if (Pending.isEmpty()) return;
+    const QString said = Pending.join(' ');
+    Pending.clear();
+    Notice->Say(said);
+}
+
+}  // namespace ui

@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 The Billiards developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include "game/Aim.h"
+#include "game/Events.h"
+#include "game/GameState.h"
+
+namespace ui {
+
+// Where the news shows to a screen reader: a notification, shown anew for each piece of news,
+// which a screen reader reads out wherever the keys are. It takes no room on the screen: the
+// table shows what it says.
+class TNotice final : public QWidget {
+    Q_OBJECT
+public:
+    explicit TNotice(QWidget* parent);
+    // Said at once, or, until the window has been active a moment, then.
+    void Say(const QString& text);
+    // Whether news is said at once.
+    bool IsReady() const { return Ready; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Show();
+
+    bool Waiting = false;
+    bool Settling = false;
+    bool Ready = false;
+};
+
+// Tells a screen reader what happens, as it happens. Qt raises no announcement, and a screen
+// reader is sent a changed name or description without its text and says nothing; what it
+// does read out is a notification that shows. What one step of the game told is gathered and
+// said at once when the step is over, so that one sentence does not cut off the one before.
+class TNarrator final : public game::IGameListener {
+public:
+    TNarrator(const game::TGameState& state, QWidget& window);
+
+    void OnGameEvent(const game::TGameEvent& event) override;
+    // Where the cue points, said also when a key left it where it was.
+    void TellAim();
+    // Whose turn it is, the score, and how to play: when the keys come back to the table.
+    void TellSituation();
+    // A sentence of the window's own, said with the step's news.
+    void Add(const QString& sentence);
+    // Says what was gathered since the last time, if anything; done by itself once the step
+    // that told it is over.
+    void Flush();
+
+private:
+    QString Name(int player) const;
+    QString Score() const;
+    bool ComputerToMove() const;
+
+    const game::TGameState& State;
+    TNotice* Notice;  // owned by the window
+    void Schedule();
+
+    QStringList Pending;
+    bool AimPending = false;
+    bool Scheduled = false;
+};
+
+// The words, apart from the listener so that each can be checked.
+QString AimText(const game::TAimView& view);
+QString DegreesText(double degrees);
+
+}  // namespace ui
