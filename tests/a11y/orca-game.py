@@ -9,6 +9,7 @@ same game headless: the real program plays the same bits.
 Run on the bus (tests/a11y/orca-game.sh does):
     orca-game.py PROGRAM PICTURES_DIR KEY_GAME SPOKEN_OUT
 """
+import atexit
 import ctypes
 import os
 import re
@@ -22,6 +23,8 @@ import pyatspi
 
 program, pictures, key_game, spoken_out = sys.argv[1:5]
 home = tempfile.mkdtemp(prefix="billiards-orca-")
+# Orca's home goes at the end, whatever the outcome: what it said is kept in spoken_out.
+atexit.register(shutil.rmtree, home, ignore_errors=True)
 log = os.path.join(home, "orca.log")
 # A runtime folder of its own too: there the speech server, which is not needed, fails to start
 # at once rather than after a long wait.
