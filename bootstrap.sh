@@ -93,14 +93,16 @@ test)
     packaging/check.sh build-package
     # Built again from a copy of the tree elsewhere, the package must be the same bits.
     packaging/reproducible.sh build-package
+    # The other builds run every test but the whole game the screen reader hears in real time,
+    # which the first build has played.
     build build-sanitize -DBILLIARDS_SANITIZE=ON
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
         LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp" \
-        ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+        ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE real_time_game
     # The whole tree with clang too, without a warning.
     build build-clang -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
         -DCMAKE_CXX_FLAGS=-Werror
-    ctest --test-dir build-clang --output-on-failure -j "$jobs"
+    ctest --test-dir build-clang --output-on-failure -j "$jobs" -LE real_time_game
     build build-fuzz -DBILLIARDS_FUZZ=ON -DBUILD_TESTING=OFF -DCMAKE_CXX_COMPILER=clang++
     # The source release, unpacked where there is no git, built and tested offline, while the
     # fuzzers run (one core at a time), at a lower priority so that they keep their core. An

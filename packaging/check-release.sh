@@ -5,8 +5,9 @@
 # (billiards-VERSION.tar.xz, made by packaging/release.sh, its .sha256 beside it):
 #   - the archive matches its SHA-256 and holds one folder billiards-VERSION/;
 #   - unpacked where there is no git, built offline (in a network namespace of its own where
-#     the machine allows one) with the folders a Debian build sets, its tests pass, and
-#     packaging/check.sh passes on it (reuse lint, the install, the package).
+#     the machine allows one) with the folders a Debian build sets, its tests pass (all but the
+#     real-time whole game the screen reader hears, which the test command plays on its main
+#     build), and packaging/check.sh passes on it (reuse lint, the install, the package).
 # Needs what the tests and packaging/check.sh need.
 set -eu
 
@@ -49,7 +50,7 @@ $offline sh -eu -c '
     cmake -S "$1" -B "$1/build" -DBILLIARDS_TESTS=ON \
         -DCMAKE_INSTALL_BINDIR=games -DBILLIARDS_INSTALL_PICTURESDIR=share/games/billiards >/dev/null
     cmake --build "$1/build" -j "$2" >/dev/null
-    ctest --test-dir "$1/build" --output-on-failure -j "$2"
+    ctest --test-dir "$1/build" --output-on-failure -j "$2" -LE real_time_game
     "$1/packaging/check.sh" "$1/build"
 ' sh "$tree" "$jobs"
 echo "the source release builds and passes its tests"
