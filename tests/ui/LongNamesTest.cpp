@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "MainWindowFixture.h"
+#include "ui/accessibility/Accessibility.h"
 
 namespace {
 
@@ -91,6 +92,38 @@ TEST_F(LongNamesTest, ANameLongerThanItsMeasuredStartStillEndsInAnEllipsis) {
     EXPECT_EQ(label.ShownText().back(), Ellipsis);
     EXPECT_TRUE(name.startsWith(label.ShownText().chopped(1)));
     EXPECT_EQ(F().PlayerName(0), name.toStdString());
+}
+
+TEST(SpokenNameTest, ANameIsToldWholeUpTo1024LettersAndCutThereBeyond) {
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");  // one letter, two halves
+    const struct {
+        QString name;
+        QString spoken;
+    } cases[] = {
+        {"%1 <b>Анна</b>", "%1 <b>Анна</b>"},  // as typed
+        {QString(1024, u'W'), QString(1024, u'W')},
+        {QString(1025, u'W'), QString(1024, u'W') + Ellipsis},
+        {QString(1'000'000, u'Ж'), QString(1024, u'Ж') + Ellipsis},
+        {QString(1023, u'W') + smile, QString(1023, u'W') + Ellipsis},  // no half a letter
+        {QString(1022, u'W') + smile, QString(1022, u'W') + smile},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ui::SpokenName(c.name.toStdString()), c.spoken) << c.name.size();
+}
+
+TEST_F(LongNamesTest, TheScreenReadersTextsDoNotGrowWithTheNames) {
+    const QString name1(5000, u'A');
+    const QString name2(5000, u'B');
+    ConfirmNames(name1, name2);
+    for (const char* widget : {"table", "base1", "base2"}) {
+        const QWidget& w = *Control<QWidget>(&F(), widget);
+        const QString text = w.accessibleName() + w.accessibleDescription();
+        // The table's description names the player to move and both in the score.
+        EXPECT_LT(text.size(), 3 * 1025 + 200) << widget;
+    }
+    EXPECT_TRUE(Control<QWidget>(&F(), "table")
+                    ->accessibleDescription()
+                    .contains(ui::SpokenName(name1.toStdString())));
 }
 
 TEST_F(LongNamesTest, TheMainWindowShowsEachNameOnOneLineBesideItsStrip) {

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QShortcut>
+#include <algorithm>
 #include <vector>
 
 #include "ui/Texts.h"
@@ -139,9 +140,22 @@ QString StripName(const QString& name, int count) {
     return QString(texts::PottedBy).arg(name, QString::number(count));
 }
 
+QString SpokenName(const std::string& name) {
+    constexpr qsizetype Letters = 1024;
+    // Four bytes a letter at most, and one more letter's worth so that a letter cut in two at
+    // the end of the bytes read lies beyond the cut.
+    const auto bytes = std::min<std::size_t>(name.size(), (Letters + 1) * 4);
+    QString spoken = QString::fromUtf8(name.data(), static_cast<qsizetype>(bytes));
+    if (spoken.size() <= Letters && bytes == name.size()) return spoken;
+    qsizetype cut = Letters;
+    if (spoken[cut].isLowSurrogate()) --cut;
+    spoken.truncate(cut);
+    return spoken + QChar(0x2026);
+}
+
 void DescribeGame(const TGameWidgets& widgets, const game::TGameState& state) {
-    const QString name1 = QString::fromStdString(state.Names[0]);
-    const QString name2 = QString::fromStdString(state.Names[1]);
+    const QString name1 = SpokenName(state.Names[0]);
+    const QString name2 = SpokenName(state.Names[1]);
     SetName(widgets.Table, texts::TableName);
     SetDescription(widgets.Table, TableDescription(state, name1, name2));
     SetName(widgets.Strip1, StripName(name1, state.Score[0]));

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <initializer_list>
+#include <string>
 
 #include "game/Events.h"
 #include "game/GameState.h"
@@ -46,6 +47,11 @@ private:
     TGameWidgets Widgets;
     const game::TGameState& State;
 };
+
+// A player's name as a screen reader is told it: whole up to 1024 letters, and a longer one
+// cut there with an ellipsis, so that no text it is given grows with the name and no one has
+// to listen to a name past what a label could ever show.
+QString SpokenName(const std::string& name);
 
 // The words a screen reader gets.
 QString TableDescription(const game::TGameState& state, const QString& name1,

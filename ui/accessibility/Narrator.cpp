@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "Accessibility.h"
 #include "ui/Texts.h"
 
 namespace ui {
@@ -81,7 +82,7 @@ TNarrator::TNarrator(const game::TGameState& state, QWidget& window)
     : State(state), Notice(new TNotice(&window)) {}
 
 QString TNarrator::Name(int player) const {
-    return QString::fromStdString(State.Names[player]);
+    return SpokenName(State.Names[player]);
 }
 
 QString TNarrator::Score() const {
