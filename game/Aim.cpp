@@ -12,8 +12,15 @@ namespace game {
 
 namespace {
 
-// Where a ray from (x, y) along the unit (dx, dy) leaves the rectangle of the cushion lines.
-TCushionSide CushionAhead(double x, double y, double dx, double dy) {
+// A ray from a point along a unit direction.
+struct TRay {
+    TPointD From;
+    TPointD Dir;
+};
+
+// Where the ray leaves the rectangle of the cushion lines.
+TCushionSide CushionAhead(const TRay& ray) {
+    const double x = ray.From.X, y = ray.From.Y, dx = ray.Dir.X, dy = ray.Dir.Y;
     double best = INFINITY;
     TCushionSide side = csRight;
     const auto consider = [&](double distance, TCushionSide s) {
@@ -50,7 +57,7 @@ TAimView LookAlongCue(const TGameState& state) {
         const double meet = along - std::sqrt(reach * reach - aside2);
         if (meet < nearest) nearest = meet, view.Ball = i;
     }
-    if (view.Ball == 0) view.Cushion = CushionAhead(cue.X(), cue.Y(), dx, dy);
+    if (view.Ball == 0) view.Cushion = CushionAhead({{cue.X(), cue.Y()}, {dx, dy}});
     return view;
 }
 
