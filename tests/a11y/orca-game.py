@@ -146,4 +146,9 @@ checks = {
 missing = [what for what, pattern in checks.items() if not any(re.search(pattern, s) for s in said)]
 if missing:
     fail("not said: " + ", ".join(missing))
+# Every pot, not only one: as many as the final score counts.
+pots = [s for s in said if re.search(r"^notification Шар \d+ забит\. ", s)]
+final = re.search(r"Игра окончена: .*Счёт: Player1 — (\d+), Player2 — (\d+)\.", "\n".join(said))
+if final and len(pots) != int(final.group(1)) + int(final.group(2)):
+    fail(f"{len(pots)} pots said, the score counts {int(final.group(1)) + int(final.group(2))}")
 print(f"{len(said)} lines said, {len(shots)} shots from the keys; written to {spoken_out}")

@@ -29,7 +29,8 @@ QAccessibleInterface* RoleFactory(const QString& key, QObject* object) {
     if (key == "ui::TForm2" || key == "ui::TForm3" || key == "ui::TForm4")
         return new QAccessibleWidget(widget, QAccessible::Dialog);
     if (key == "ui::TForm5") return new QAccessibleWidget(widget, QAccessible::AlertMessage);
-    if (key == "ui::TNotice") return new QAccessibleWidget(widget, QAccessible::Notification);
+    if (key == "ui::TNotice" || key == "ui::TNews")
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;
 }
 

@@ -14,6 +14,9 @@ namespace ui {
 
 namespace {
 constexpr int SettleTime = 500;  // ms
+// The objects the news takes in turn: a screen reader behind with its events still finds each
+// piece with its own words.
+constexpr qsizetype KeptNews = 8;
 }  // namespace
 
 QString DegreesText(double degrees) {
@@ -48,7 +51,7 @@ QString AimText(const game::TAimView& view) {
 TNotice::TNotice(QWidget* parent) : QWidget(parent) {
     setFixedSize(0, 0);
     setFocusPolicy(Qt::NoFocus);
-    hide();  // shown by its news alone, not with the window
+    hide();  // never shown: its news shows beside it
     window()->installEventFilter(this);
 }
 
@@ -58,10 +61,21 @@ void TNotice::Say(const QString& text) {
     if (!Waiting) Show();
 }
 
-void TNotice::Show() {
-    // Hidden and shown again, so that the same words twice are read twice.
+TNews::TNews(QWidget* parent) : QWidget(parent) {
+    setFixedSize(0, 0);
+    setFocusPolicy(Qt::NoFocus);
     hide();
-    show();
+}
+
+void TNotice::Show() {
+    // The next of a few objects in turn, so that no two pieces of news in a row share one, and
+    // the same words twice are read twice too.
+    if (Ring.size() < KeptNews) Ring << new TNews(parentWidget());
+    TNews* news = Ring[Next];
+    Next = (Next + 1) % KeptNews;
+    news->hide();
+    news->setAccessibleName(accessibleName());
+    news->show();
 }
 
 bool TNotice::eventFilter(QObject*, QEvent* event) {

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -13,9 +14,18 @@
 
 namespace ui {
 
-// Where the news shows to a screen reader: a notification, shown anew for each piece of news,
-// which a screen reader reads out wherever the keys are. It takes no room on the screen: the
-// table shows what it says.
+// One piece of news as a screen reader meets it: a notification of its own, which a screen
+// reader reads out wherever the keys are when it shows. A screen reader drops a showing event
+// of an object when another of the same object follows soon, and reads the name when it comes
+// to the event: so each piece of news is a new object, its words its own.
+class TNews final : public QWidget {
+    Q_OBJECT
+public:
+    explicit TNews(QWidget* parent);
+};
+
+// Where the news shows: each piece in the next of a few TNews beside it, in turn. It takes no
+// room on the screen (the table shows what it says), and holds the latest words as its name.
 class TNotice final : public QWidget {
     Q_OBJECT
 public:
@@ -34,6 +44,8 @@ private:
     bool Waiting = false;
     bool Settling = false;
     bool Ready = false;
+    QList<TNews*> Ring;
+    qsizetype Next = 0;
 };
 
 // Tells a screen reader what happens, as it happens. Qt raises no announcement, and a screen
