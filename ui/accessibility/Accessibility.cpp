@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ui/Texts.h"
+#include "ui/widgets/NameLabel.h"
 
 namespace ui {
 
@@ -142,15 +143,12 @@ QString StripName(const QString& name, int count) {
 }
 
 QString SpokenName(const std::string& name) {
-    constexpr qsizetype Letters = 1024;
-    // Four bytes a letter at most, and one more letter's worth so that a letter cut in two at
-    // the end of the bytes read lies beyond the cut.
-    const auto bytes = std::min<std::size_t>(name.size(), (Letters + 1) * 4);
-    QString spoken = QString::fromUtf8(name.data(), static_cast<qsizetype>(bytes));
-    if (spoken.size() <= Letters && bytes == name.size()) return spoken;
-    qsizetype cut = Letters;
-    if (spoken[cut].isLowSurrogate()) --cut;
-    spoken.truncate(cut);
+    // Four bytes a letter at most, and one more letter's worth: what is decoded holds more than
+    // the letters a label measures whenever the name does.
+    const auto bytes = std::min<std::size_t>(name.size(), (MeasuredLetters + 1) * 4);
+    const QString decoded = QString::fromUtf8(name.data(), static_cast<qsizetype>(bytes));
+    const QString spoken = MeasuredStart(decoded);
+    if (spoken.size() == decoded.size() && bytes == name.size()) return spoken;
     return spoken + QChar(0x2026);
 }
 

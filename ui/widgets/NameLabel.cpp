@@ -13,7 +13,6 @@ namespace ui {
 
 namespace {
 constexpr int Air = 2;  // a pixel either side, so no stroke of a slanted letter touches an edge
-constexpr qsizetype MeasuredLetters = 1024;
 const QChar Ellipsis(0x2026);
 }  // namespace
 

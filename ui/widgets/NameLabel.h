@@ -13,6 +13,7 @@ namespace ui {
 // The start of a name that is measured: far more letters than any label of the game can show,
 // so that a name of a million letters costs what a short one costs. Never ends inside a
 // surrogate pair.
+inline constexpr qsizetype MeasuredLetters = 1024;
 QString MeasuredStart(const QString& name);
 
 // A player's name on one line, as plain text. A name too long for the label is drawn shortened
