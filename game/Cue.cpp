@@ -34,7 +34,6 @@ void TCue::Reset(double bx, double by, TCuePoints& CueRest) {
     Points[4] = Points[0];
     Points[5] = {bx - 280, by};
     Points[6] = {bx - 20, by};
-    Color = CueColor;
     ComputeDir();
     CueRest = Points;
 }
@@ -60,8 +59,8 @@ void TCue::Shift(std::int32_t Distance, TCuePoints& CueRest) {
 }
 
 void TCue::Draw(ICanvas& canvas) const {
-    canvas.SetPenColor(Color);
-    canvas.SetBrushColor(Color);
+    canvas.SetPenColor(CueColor);
+    canvas.SetBrushColor(CueColor);
     canvas.PolygonAt(std::span(Points).first<OutlinePoints>());
 }
 

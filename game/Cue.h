@@ -21,7 +21,6 @@ bool AimAngle(double dx, double dy, double& angle);
 // CueRest is the saved copy of the points that Shift builds on, so that shifts add up.
 struct TCue {
     TCuePoints Points{};
-    TColor Color = 0;
     TPointD Dir{};
 
     // Lays the cue behind the ball at (bx, by), pointing in +x, not drawn back.
