@@ -639,6 +639,28 @@ TEST_F(WindowManagerTest, AWholeShotWithKeysAloneGoesFurtherThanForce2) {
     QuitWithEscape();
 }
 
+// F10, Down, Return open the parameters; Escape held for a second closes them, and its
+// repeat, which then reaches the main window, is no new press: the game goes on.
+TEST_F(WindowManagerTest, AnEscapeHeldOnADialogClosesTheDialogAlone) {
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    Type({XK_F10, XK_Down, XK_Return});
+    const Window dialog = WaitForClient("Параметры игры");
+    ASSERT_NE(dialog, 0u);
+    ASSERT_TRUE(WaitFor([&] { return Focused(dialog); }, 5s));
+    const KeyCode escape = XKeysymToKeycode(Connection, XK_Escape);
+    XTestFakeKeyEvent(Connection, escape, True, 0);
+    XFlush(Connection);
+    std::this_thread::sleep_for(1s);
+    XTestFakeKeyEvent(Connection, escape, False, 0);
+    XFlush(Connection);
+    EXPECT_TRUE(WaitFor([&] { return Client("Параметры игры") == 0; }, 5s));
+    std::this_thread::sleep_for(300ms);
+    int status = 0;
+    ASSERT_FALSE(Exited(Game, status)) << "status " << status;
+    ASSERT_TRUE(WaitFor([&] { return Focused(Main); }, 5s));
+    QuitWithEscape();
+}
+
 TEST_F(WindowManagerTest, TheOtherWindowsAreTheMainWindowsAndTheWinnerStaysInFront) {
     ASSERT_NO_FATAL_FAILURE(StartGame());
 

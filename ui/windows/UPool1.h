@@ -86,6 +86,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -123,6 +124,7 @@ private:
 
     game::TGame Game{*this};
     bool FreeAreaPressed = false;
+    quint64 EscapeReleased = 0;  // the window system's time of Escape's last release
     std::unique_ptr<TNarrator> Narrator;
 };
 
