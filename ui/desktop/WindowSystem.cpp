@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,11 @@ struct THeldMessage {
 };
 std::vector<THeldMessage> HeldMessages;
 QtMessageHandler PreviousHandler = nullptr;
+// Qt's X event reader writes from its own thread while the main one is still opening the window
+// system (its "[heap]" debug lines, with that category on and events arriving faster than they
+// are taken), and may still be in the handler when the held messages are passed on.
+std::mutex HeldMessagesLock;
+bool MessagesPassedOn = false;
 
 // What the libraries under Qt write to standard error themselves meanwhile (an X server's
 // reason for refusing the connection, written by libxcb), held in a file of memory; and Qt's
@@ -176,7 +182,11 @@ std::string ReleaseStandardError() {
     CatchDeath(false);
     dup2(SavedStandardError, STDERR_FILENO);
     close(SavedStandardError);
-    if (HeldText >= 0) close(HeldText);
+    {
+        const std::lock_guard lock(HeldMessagesLock);
+        if (HeldText >= 0) close(HeldText);
+        HeldText = -1;
+    }
     const off_t written = lseek(HeldOutput, 0, SEEK_END);
     std::string output(std::min<std::size_t>(written > 0 ? written : 0, HeldOutputLimit), '\0');
     std::size_t size = 0;
@@ -199,6 +209,7 @@ std::string ReleaseStandardError() {
 }
 
 bool QtTriedX() {
+    const std::lock_guard lock(HeldMessagesLock);
     for (const THeldMessage& m : HeldMessages)
         if (m.Text.contains("could not connect to display")) return true;
     return false;
@@ -257,6 +268,8 @@ QString DisplayProblem(const std::string& output, bool noScreen = false) {
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     // Qt found no platform that opens: it would abort next.
     if (type == QtFatalMsg) CannotOpen(false);
+    const std::lock_guard lock(HeldMessagesLock);
+    if (MessagesPassedOn) return PreviousHandler(type, context, text);
     const auto copy = [](const char* s) { return std::string(s ? s : ""); };
     HeldMessages.push_back({type, copy(context.category), copy(context.file),
                             copy(context.function), context.line, text});
@@ -267,6 +280,8 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 }
 
 void PassOnHeldMessages() {
+    const std::lock_guard lock(HeldMessagesLock);
+    MessagesPassedOn = true;
     qInstallMessageHandler(PreviousHandler);
     for (const THeldMessage& m : HeldMessages) {
         const QMessageLogContext context(m.File.c_str(), m.Line, m.Function.c_str(),
