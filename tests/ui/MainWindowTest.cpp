@@ -245,4 +245,36 @@ TEST_F(MainWindowTest, EscapeAndExitCloseTheMainWindow) {
     EXPECT_FALSE(F().isVisible());
 }
 
+// Escape held on a dialog closes the dialog; its auto-repeat then reaching the main window is
+// no new press, and the game goes on. A fresh press there still ends it.
+TEST_F(MainWindowTest, AnEscapeHeldOnADialogClosesTheDialogAlone) {
+    StartProgram();
+    Control<QAction>(&F(), "N2")->trigger();
+    ASSERT_TRUE(ui::Form2->isVisible());
+    ui::Form2->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ui::Form2));
+    QTest::keyClick(ui::Form2->focusWidget(), Qt::Key_Escape);
+    ASSERT_FALSE(ui::Form2->isVisible());
+    F().activateWindow();  // as the desktop does, the dialog gone
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&F()));
+
+    // A second of the desktop's repeat at 25 a second: a release and a press at each moment,
+    // marked as a repeat, or now and then not (X's pairs, which Qt does not always match).
+    QWidget* keys = F().focusWidget() ? F().focusWidget() : &F();
+    const auto send = [keys](QEvent::Type type, quint64 time, bool marked) {
+        QKeyEvent key(type, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)), marked);
+        key.setTimestamp(time);
+        QApplication::sendEvent(keys, &key);
+    };
+    for (quint64 time = 1660; time < 2600; time += 40) {
+        const bool marked = time != 1660 && time != 2100;
+        send(QEvent::KeyRelease, time, marked);
+        send(QEvent::KeyPress, time + (time == 2100), marked);
+    }
+    send(QEvent::KeyRelease, 2620, false);
+    EXPECT_TRUE(F().isVisible());
+    send(QEvent::KeyPress, 2800, false);  // pressed anew
+    EXPECT_FALSE(F().isVisible());
+}
+
 }  // namespace

@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -47,6 +50,8 @@ pid_t Spawn(const std::string& program, const std::vector<std::string>& args,
     const pid_t pid = fork();
     if (pid == 0) {
         if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(126);
+        // The signals' usual actions, whatever the tests' runner ignores.
+        for (const int signal : {SIGHUP, SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
         if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
         unsetenv("QT_QPA_PLATFORM");
         for (const std::string& setting : settings) putenv(const_cast<char*>(setting.c_str()));
@@ -71,6 +76,13 @@ std::string ReadLine(int fd, std::chrono::milliseconds limit) {
         if (c >= '0' && c <= '9') line += c;
     }
     return line;
+}
+
+std::size_t Count(const std::string& in, const std::string& text) {
+    std::size_t count = 0;
+    for (std::size_t at = in.find(text); at != std::string::npos; at = in.find(text, at + 1))
+        ++count;
+    return count;
 }
 
 bool Exited(pid_t pid, int& status) {
@@ -407,7 +419,7 @@ TEST_F(RealProgramTest, WhatWasHeldAtStartReachesStandardErrorWhenTheProgramDies
         EXPECT_TRUE(died || (death.signalled && !sanitizer.empty() && WIFEXITED(status) &&
                              WEXITSTATUS(status) == 1))
             << "status " << status;
-        EXPECT_NE(Logged().find(warning), std::string::npos) << Logged();
+        EXPECT_EQ(Count(Logged(), warning), 1u) << Logged();
     }
 
     StartLogged({"LD_PRELOAD=" BILLIARDS_CONNECT_SHIM, "BILLIARDS_TEST_CONNECT=flood",
@@ -416,6 +428,72 @@ TEST_F(RealProgramTest, WhatWasHeldAtStartReachesStandardErrorWhenTheProgramDies
     EXPECT_TRUE(WaitFor([&] { return Logged().find(note) != std::string::npos; }, 20s)) << Logged();
     const std::string text = Logged();
     EXPECT_GE(std::count(text.begin(), text.end(), 'x'), 1023 * 1024);
+}
+
+// Each way of dying while the window system opens shows what was held, once, ahead of the
+// report of the fault as it was: its own address, a stack overflow, the signal that ended it.
+TEST_F(RealProgramTest, ADeathAtStartShowsWhatWasHeldOnceAndTheFaultAsItWas) {
+    const std::string warning = "Unknown scale factor rounding policy: bogus";
+    const std::string sanitizer = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+    const auto start = [&](const std::string& mode) {
+        StartLogged({"QT_SCALE_FACTOR_ROUNDING_POLICY=bogus", "LD_PRELOAD=" BILLIARDS_CONNECT_SHIM,
+                     "ASAN_OPTIONS=" + sanitizer + ":verify_asan_link_order=0",
+                     "BILLIARDS_TEST_CONNECT=" + mode});
+    };
+    const struct {
+        const char* mode;
+        const char* report;     // what follows what was held
+        const char* sanitized;  // a sanitizer's report instead, ending with status 1
+    } faults[] = {
+        // A crash reporter installed before the program, as a desktop's is: it is handed the
+        // fault's own address, not the process id that raise() would leave in its place.
+        {"fault report", "billiards-test: signal 11, code 001, address 0x0000000000001234", ""},
+        {"fault", "", "SEGV on unknown address 0x000000001234"},
+        {"overflow", "", "stack-overflow"},
+    };
+    for (const auto& f : faults) {
+        SCOPED_TRACE(f.mode);
+        start(f.mode);
+        int status = 0;
+        ASSERT_TRUE(WaitFor([&] { return Exited(Game, status); }, 30s));
+        Game = 0;
+        const bool sanitized = !sanitizer.empty() && *f.sanitized;
+        if (sanitized)
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+        else
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGSEGV) << "status " << status;
+        const std::string text = Logged();
+        const std::string report = sanitized ? f.sanitized : f.report;
+        EXPECT_EQ(Count(text, warning), 1u) << text;
+        if (!report.empty()) {
+            EXPECT_NE(text.find(report), std::string::npos) << text;
+            EXPECT_GT(text.find(report), text.find(warning)) << text;
+        }
+    }
+
+    // Told to stop while it holds: what was held is shown, then the signal ends the program.
+    // The hold is seen from outside: standard error is the file of memory, the line in it.
+    const auto held = [this] {
+        const std::string file = "/proc/" + std::to_string(Game) + "/fd/2";
+        char target[PATH_MAX] = {};
+        struct stat info;
+        return readlink(file.c_str(), target, sizeof target - 1) > 0 &&
+               std::string(target).find("billiards-held-stderr") != std::string::npos &&
+               stat(file.c_str(), &info) == 0 && info.st_size > 0;
+    };
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        start("wait");
+        ASSERT_TRUE(WaitFor(held, 20s));
+        kill(Game, signal);
+        int status = 0;
+        ASSERT_TRUE(WaitFor([&] { return Exited(Game, status); }, 10s));
+        Game = 0;
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "status " << status;
+        const std::string text = Logged();
+        EXPECT_EQ(Count(text, warning), 1u) << text;
+        EXPECT_EQ(Count(text, "billiards-test: waiting\n"), 1u) << text;
+    }
 }
 
 // Where a device pixel's edge falls inside a table pixel, what a shot repainted piece by piece is
@@ -636,6 +714,28 @@ TEST_F(WindowManagerTest, AWholeShotWithKeysAloneGoesFurtherThanForce2) {
         return White(table.At(528, 258)) && Green(table.At(212, 256)) && !Green(table.At(528, 258));
     }, 15s));
     Table().Save("real-program-keys-alone.ppm");
+    QuitWithEscape();
+}
+
+// F10, Down, Return open the parameters; Escape held for a second closes them, and its
+// repeat, which then reaches the main window, is no new press: the game goes on.
+TEST_F(WindowManagerTest, AnEscapeHeldOnADialogClosesTheDialogAlone) {
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    Type({XK_F10, XK_Down, XK_Return});
+    const Window dialog = WaitForClient("Параметры игры");
+    ASSERT_NE(dialog, 0u);
+    ASSERT_TRUE(WaitFor([&] { return Focused(dialog); }, 5s));
+    const KeyCode escape = XKeysymToKeycode(Connection, XK_Escape);
+    XTestFakeKeyEvent(Connection, escape, True, 0);
+    XFlush(Connection);
+    std::this_thread::sleep_for(1s);
+    XTestFakeKeyEvent(Connection, escape, False, 0);
+    XFlush(Connection);
+    EXPECT_TRUE(WaitFor([&] { return Client("Параметры игры") == 0; }, 5s));
+    std::this_thread::sleep_for(300ms);
+    int status = 0;
+    ASSERT_FALSE(Exited(Game, status)) << "status " << status;
+    ASSERT_TRUE(WaitFor([&] { return Focused(Main); }, 5s));
     QuitWithEscape();
 }
 

@@ -339,6 +339,13 @@ void TForm1::OnGameEvent(const game::TGameEvent& event) {
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
     event->accept();
+    // Escape held on from a dialog it closed repeats, and a repeat is no new press to end the
+    // game. On X a repeat is a release and a press at one moment, which Qt now and then leaves
+    // unmarked: a press within 10 ms of the release is one too.
+    if (event->key() == Qt::Key_Escape &&
+        (event->isAutoRepeat() ||
+         (EscapeReleased != 0 && event->timestamp() - EscapeReleased <= 10)))
+        return;
     // Tab and Shift+Tab switch the force bar on and give it the keys, as a click does.
     if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
         eventFilter(table, event);
@@ -355,6 +362,11 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         if (command == game::TCommand::NextBall || command == game::TCommand::PreviousBall)
             emit AimAsked();
     });
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) EscapeReleased = event->timestamp();
+    QMainWindow::keyReleaseEvent(event);
 }
 
 // Tab and Shift+Tab on the table or the bar: from the table to the bar, switching it on as a

@@ -97,6 +97,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -134,6 +135,7 @@ private:
 
     game::TGame* Game = nullptr;
     bool FreeAreaPressed = false;
+    quint64 EscapeReleased = 0;  // the window system's time of Escape's last release
 };
 
 extern TForm1* Form1;
