@@ -20,6 +20,7 @@ void TGame::AimAtObjectBall(int step) {
     CueShift(State.ShotForce);
     AimedBall = ball;
     AimedDir = State.Cue.Dir;
+    AimedPocket = -1;
     ReportAim(dir);
 }
 

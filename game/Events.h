@@ -66,8 +66,20 @@ struct TShotEnded {
     std::uint8_t NextPlayer = 0;
 };
 
+// The pot key chose the Index-th of Count open pots (from 0, game/Pots.h): Ball into pocket
+// Pocket (its index in Pockets) with a cut of Cut degrees at Force, which the cue and the force
+// are now set to. Count 0: no pot is open, and nothing was changed.
+struct TPotOffered {
+    int Ball = 0;
+    int Pocket = 0;
+    double Cut = 0;
+    std::int32_t Force = 0;
+    int Index = 0;
+    int Count = 0;
+};
+
 using TGameEvent = std::variant<TNewGame, TNamesChanged, TCueAimed, TForceSet, TShotStruck,
-                                TBallPotted, TCueBallLost, TGameOver, TShotEnded>;
+                                TBallPotted, TCueBallLost, TGameOver, TShotEnded, TPotOffered>;
 
 // Whoever wants to know what happens: the screen reader's texts, the trace tool, tests. A new
 // listener is a new class of this kind, added to the game; the game does not change for it.

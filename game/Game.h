@@ -65,6 +65,9 @@ public:
     // ball in the order of their numbers, and the turn by a tenth of an arrow key's.
     void AimAtObjectBall(int step);
     void TurnCueFinely(int direction);
+    // Choosing a shot by ear: the cue and the force set for the next (step +1) or the previous
+    // (-1) open pot, easiest first (game/Pots.h).
+    void AimAtPot(int step);
 
     // The settings of the dialogs; they take effect at once, also while balls roll.
     void SetComputerOpponent(bool on) { State.VsComputer = on; }
@@ -151,6 +154,8 @@ private:
     // still points so, the next one follows this ball even if another lies in the way.
     int AimedBall = 0;
     TPointD AimedDir{};
+    // The pocket of the pot the pot key chose last, -1 when Page Down or Up aimed.
+    int AimedPocket = -1;
 };
 
 }  // namespace game

@@ -37,6 +37,12 @@ void TGame::Command(TCommand command) {
         case TCommand::PreviousBall:
             AimAtObjectBall(-1);
             break;
+        case TCommand::NextPot:
+            AimAtPot(1);
+            break;
+        case TCommand::PreviousPot:
+            AimAtPot(-1);
+            break;
         case TCommand::None:
         case TCommand::Quit:
             break;

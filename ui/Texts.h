@@ -74,10 +74,16 @@ inline constexpr const char* CushionTop = "верхний";
 inline constexpr const char* CushionBottom = "нижний";
 inline constexpr const char* CushionLeft = "левый";
 inline constexpr const char* CushionRight = "правый";
+// The pot keys: the ball, the pocket (to it: "в левую верхнюю лузу"), the cut, the force set,
+// which of how many.
+inline constexpr const char* PotOffered = "Шар %1 в %2 лузу, резка %3°, сила %4, %5 из %6.";
+inline constexpr const char* NoPotOpen = "Открытых ударов нет.";
+inline constexpr const char* PocketTo[] = {"левую верхнюю",  "левую нижнюю",   "верхнюю среднюю",
+                                           "нижнюю среднюю", "правую верхнюю", "правую нижнюю"};
 // The keys, in the tool tips of the table and the force bar.
 inline constexpr const char* TableKeys =
     "Стрелки: повернуть кий, Shift+стрелка: точнее, Page Down/Page Up: на следующий/предыдущий "
-    "шар, пробел: удар, Tab: сила удара";
+    "шар, Home/End: следующий/предыдущий удар в лузу, пробел: удар, Tab: сила удара";
 inline constexpr const char* ForceKeys =
     "Стрелки, Page Up/Page Down, Home/End: сила удара, Enter: к столу, пробел: удар";
 inline constexpr const char* KeysAtTable = "Стрелки снова поворачивают кий.";

@@ -410,6 +410,37 @@ TEST_F(AccessibilityTest, WhatHappensIsSaidAsANotificationWhereverTheKeysAre) {
               "Игра окончена: победил игрок Player 1. Счёт: Player 1 — 1, Player 2 — 0.");
 }
 
+TEST_F(AccessibilityTest, HomeAndEndChooseAPotAndTheBarFollows) {
+    WaitForNews();
+    SetUpPot(true);  // ball 2 straight before the top-left pocket, alone on the table
+    S().Ball(3).SetPos({700, 400});
+    Key(TableWidget(), Qt::Key_Home);
+    ASSERT_EQ(Said().size(), 1u);
+    EXPECT_EQ(Said()[0].substr(0, Said()[0].find(", сила")),
+              "Шар 2 в левую верхнюю лузу, резка 0°");
+    auto* bar = static_cast<QAbstractSlider*>(SliderWidget());
+    EXPECT_EQ(bar->value(), S().Force);
+    EXPECT_NE(S().Force, 10);
+    EXPECT_EQ(Said()[0], "Шар 2 в левую верхнюю лузу, резка 0°, сила " + std::to_string(S().Force) +
+                             ", 1 из 2.");
+
+    // Nothing to pot: said so, and the force stays.
+    const int force = S().Force;
+    S().Ball(3).SetPos({1090, 1000});
+    S().Ball(2).SetPos({400, 260});
+    S().Ball(1).SetPos({400, 280});  // too close behind to reach the ball's pockets
+    Seen.clear();
+    Key(TableWidget(), Qt::Key_End);
+    EXPECT_EQ(Said(), std::vector<std::string>{"Открытых ударов нет."});
+    EXPECT_EQ(S().Force, force);
+
+    // Struck at the force it set, the pot it chose drops.
+    SetUpPot(true);
+    Key(TableWidget(), Qt::Key_End);
+    Strike();
+    EXPECT_EQ(S().Score[0], 1);
+}
+
 TEST_F(AccessibilityTest, APassedTurnALostCueBallAndNamesAsTyped) {
     WaitForNews();
     F().Change_names("<b>%2</b>", "%1");
@@ -462,6 +493,13 @@ TEST(NarratorTest, DirectionsAndCushionsReadAsSaid) {
          }) {
         EXPECT_EQ(Str(ui::AimText(c.view)), c.said);
     }
+}
+
+TEST(NarratorTest, PotsReadAsSaid) {
+    EXPECT_EQ(
+        Str(ui::PotText({.Ball = 7, .Pocket = 3, .Cut = 12.5, .Force = 9, .Index = 0, .Count = 4})),
+        "Шар 7 в нижнюю среднюю лузу, резка 13°, сила 9, 1 из 4.");
+    EXPECT_EQ(Str(ui::PotText({})), "Открытых ударов нет.");
 }
 
 TEST(ScreenFitTest, AWindowIsMovedJustEnoughToBeInside) {

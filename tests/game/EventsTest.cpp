@@ -35,6 +35,10 @@ std::string Describe(const game::TGameEvent& event) {
                        out << "end" << int{e.Shooter} << (e.TurnKept ? "kept" : "passed")
                            << int{e.NextPlayer};
                    },
+                   [&](const game::TPotOffered& e) {
+                       out << "potoffer" << e.Ball << "/" << e.Pocket << "/" << e.Force << "/"
+                           << e.Index << "of" << e.Count;
+                   },
                },
                event);
     return out.str();

@@ -48,6 +48,14 @@ QString AimText(const game::TAimView& view) {
     return QString(texts::AimAtCushion).arg(side, DegreesText(view.Degrees));
 }
 
+QString PotText(const game::TPotOffered& offer) {
+    if (offer.Count == 0) return texts::NoPotOpen;
+    return QString(texts::PotOffered)
+        .arg(QString::number(offer.Ball), texts::PocketTo[offer.Pocket],
+             QString::number(std::lround(offer.Cut)), QString::number(offer.Force),
+             QString::number(offer.Index + 1), QString::number(offer.Count));
+}
+
 TNotice::TNotice(QWidget* parent) : QWidget(parent) {
     setFixedSize(0, 0);
     setFocusPolicy(Qt::NoFocus);
@@ -140,6 +148,10 @@ void TNarrator::OnGameEvent(const game::TGameEvent& event) {
             [&](const game::TCueAimed&) {
                 AimPending = true;
                 Schedule();
+            },
+            [&](const game::TPotOffered& e) {
+                AimPending = false;  // the offer says where the cue points
+                Add(PotText(e));
             },
             [&](const game::TShotStruck& e) {
                 AimPending = false;

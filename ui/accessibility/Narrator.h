@@ -84,5 +84,6 @@ private:
 // The words, apart from the listener so that each can be checked.
 QString AimText(const game::TAimView& view);
 QString DegreesText(double degrees);
+QString PotText(const game::TPotOffered& offer);
 
 }  // namespace ui

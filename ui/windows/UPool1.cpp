@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <algorithm>
 
 #include "game/Layout.h"
@@ -47,10 +48,31 @@ game::TCommand CommandOfKey(int qtKey, Qt::KeyboardModifiers modifiers = {}) {
             return game::TCommand::NextBall;
         case Qt::Key_PageUp:
             return game::TCommand::PreviousBall;
+        // Keys of every layout that a screen reader leaves to the program.
+        case Qt::Key_Home:
+            return game::TCommand::NextPot;
+        case Qt::Key_End:
+            return game::TCommand::PreviousPot;
         default:
             return game::TCommand::None;
     }
 }
+
+// The force bar follows the force the game sets (the pot keys set one), without handing it
+// back to the game.
+class TForceFollower final : public game::IGameListener {
+public:
+    explicit TForceFollower(QSlider& bar) : Bar(bar) {}
+    void OnGameEvent(const game::TGameEvent& event) override {
+        const auto* set = std::get_if<game::TForceSet>(&event);
+        if (set == nullptr || Bar.value() == set->Force) return;
+        const QSignalBlocker quiet(Bar);
+        Bar.setValue(set->Force);
+    }
+
+private:
+    QSlider& Bar;
+};
 
 // The program's icon: a cue ball on the cloth, in a few flat colours.
 QIcon MakeIcon() {
@@ -98,6 +120,8 @@ TForm1::TForm1() : QMainWindow(nullptr) {
     move(246, 62);
     Narrator = std::make_unique<TNarrator>(Game.GameState(), *centralWidget());
     Game.AddListener(*Narrator);
+    ForceFollower = std::make_unique<TForceFollower>(*Force);
+    Game.AddListener(*ForceFollower);
     table->setFocus();  // the keys aim from the start, and a screen reader hears the table
     Guard([this] { FormCreate(); });
 }

@@ -124,6 +124,7 @@ private:
     game::TGame Game{*this};
     bool FreeAreaPressed = false;
     std::unique_ptr<TNarrator> Narrator;
+    std::unique_ptr<game::IGameListener> ForceFollower;
 };
 
 extern TForm1* Form1;
