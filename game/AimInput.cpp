@@ -21,7 +21,7 @@ void TGame::AimAtObjectBall(int step) {
     AimedBall = ball;
     AimedDir = State.Cue.Dir;
     AimedPocket = -1;
-    ReportAim(dir);
+    ReportAim(dir, ball);
 }
 
 void TGame::TurnCueFinely(int direction) {

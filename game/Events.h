@@ -24,6 +24,8 @@ struct TNamesChanged {};
 struct TCueAimed {
     double DirX = 0;
     double DirY = 0;
+    // The object ball a key aimed at (Page Down and Up, the pot keys), 0 for any other turn.
+    int Ball = 0;
 };
 
 // The force the next strike takes changed.
@@ -78,8 +80,16 @@ struct TPotOffered {
     int Count = 0;
 };
 
-using TGameEvent = std::variant<TNewGame, TNamesChanged, TCueAimed, TForceSet, TShotStruck,
-                                TBallPotted, TCueBallLost, TGameOver, TShotEnded, TPotOffered>;
+// The player asked where things are: the cue ball and Ball, the object ball the cue is aimed
+// at (the one a key picked, while the cue still points so; else the first on its line; 0 for
+// none).
+struct TWhereAsked {
+    int Ball = 0;
+};
+
+using TGameEvent =
+    std::variant<TNewGame, TNamesChanged, TCueAimed, TForceSet, TShotStruck, TBallPotted,
+                 TCueBallLost, TGameOver, TShotEnded, TPotOffered, TWhereAsked>;
 
 // Whoever wants to know what happens: the screen reader's texts, the trace tool, tests. A new
 // listener is a new class of this kind, added to the game; the game does not change for it.

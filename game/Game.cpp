@@ -163,9 +163,9 @@ void TGame::Report(const TGameEvent& event) {
     for (IGameListener* listener : Listeners) listener->OnGameEvent(event);
 }
 
-void TGame::ReportAim(const TPointD& before) {
+void TGame::ReportAim(const TPointD& before, int ball) {
     const TPointD& now = State.Cue.Dir;
-    if (now.X != before.X || now.Y != before.Y) Report(TCueAimed{now.X, now.Y});
+    if (now.X != before.X || now.Y != before.Y) Report(TCueAimed{now.X, now.Y, ball});
 }
 
 void TGame::CueReset() {

@@ -66,8 +66,9 @@ public:
     void AimAtObjectBall(int step);
     void TurnCueFinely(int direction);
     // Choosing a shot by ear: the cue and the force set for the next (step +1) or the previous
-    // (-1) open pot, easiest first (game/Pots.h).
+    // (-1) open pot, easiest first (game/Pots.h); and where the cue ball and the aimed ball lie.
     void AimAtPot(int step);
+    void TellWhere();
 
     // The settings of the dialogs; they take effect at once, also while balls roll.
     void SetComputerOpponent(bool on) { State.VsComputer = on; }
@@ -139,8 +140,8 @@ private:
     void OpponentStrike();
 
     void Report(const TGameEvent& event);
-    // Reports the cue's direction when it differs from `before`.
-    void ReportAim(const TPointD& before);
+    // Reports the cue's direction when it differs from `before`, and the ball a key aimed at.
+    void ReportAim(const TPointD& before, int ball = 0);
 
     TGameState State;
     TRandom Rng;

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "Aim.h"
 #include "Game.h"
+#include "Physics.h"
 #include "Pots.h"
 
 namespace game {
@@ -35,8 +37,16 @@ void TGame::AimAtPot(int step) {
     AimedBall = pot.Ball;
     AimedPocket = pot.Pocket;
     AimedDir = State.Cue.Dir;
-    ReportAim(dir);
+    ReportAim(dir, pot.Ball);
     Report(TPotOffered{pot.Ball, pot.Pocket, pot.Cut, pot.Force, index, count});
+}
+
+void TGame::TellWhere() {
+    const TStep frame(*this);
+    const TPointD dir = State.Cue.Dir;
+    const bool unturned = AimedBall != 0 && dir.X == AimedDir.X && dir.Y == AimedDir.Y &&
+                          OnTable(State.Ball(AimedBall));
+    Report(TWhereAsked{unturned ? AimedBall : LookAlongCue(State).Ball});
 }
 
 }  // namespace game

@@ -246,4 +246,43 @@ std::vector<TPot> OpenPots(const TGameState& state) {
     return pots;
 }
 
+TPlace PlaceOf(const TGameState& state, int ball) {
+    const double x = state.Ball(ball).X(), y = state.Ball(ball).Y();
+    const double width = 2.0 * state.BallRadius > 0 ? 2.0 * state.BallRadius : 1;
+    TPlace place;
+    const double third = (CushionRight - CushionLeft) / 3.0;
+    place.Third = x < CushionLeft + third       ? TThird::Left
+                  : x < CushionLeft + 2 * third ? TThird::Middle
+                                                : TThird::Right;
+    // A pocket within two ball widths of its edge is what a player pictures there; else the
+    // nearest cushion.
+    double nearestPocket = INFINITY;
+    for (int p = 0; p < static_cast<int>(Pockets.size()); ++p) {
+        const double dx = x - Pockets[p].X, dy = y - Pockets[p].Y;
+        const double gap = std::max(0.0, std::sqrt(dx * dx + dy * dy) - PocketRadius);
+        if (gap < nearestPocket) nearestPocket = gap, place.Pocket = p;
+    }
+    double gap = nearestPocket;
+    place.NearPocket = nearestPocket < 2 * width;
+    if (!place.NearPocket) {
+        const std::pair<double, TCushionSide> sides[] = {{y - CushionTop, csTop},
+                                                         {CushionBottom - y, csBottom},
+                                                         {x - CushionLeft, csLeft},
+                                                         {CushionRight - x, csRight}};
+        gap = INFINITY;
+        for (const auto& [distance, side] : sides)
+            if (distance < gap) gap = distance, place.Cushion = side;
+        gap = std::max(0.0, gap);
+    }
+    place.Balls = static_cast<int>(std::lround(gap / width));
+    return place;
+}
+
+int BallsBetween(const TGameState& state, int a, int b) {
+    const double width = 2.0 * state.BallRadius > 0 ? 2.0 * state.BallRadius : 1;
+    const double d =
+        Length({state.Ball(b).X() - state.Ball(a).X(), state.Ball(b).Y() - state.Ball(a).Y()});
+    return static_cast<int>(std::lround(d / width));
+}
+
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Aim.h"
 #include "GameState.h"
 
 namespace game {
@@ -32,5 +33,20 @@ struct TPot {
 // overlapping, the friction and restitution set), so the aim and the force offered pot the
 // ball unless a third ball is moved into its way.
 std::vector<TPot> OpenPots(const TGameState& state);
+
+// Where a ball lies, in words a player can picture: the third of the table's length, and the
+// nearest cushion or pocket with the way to it in ball widths (0 when the ball touches it).
+enum class TThird : std::uint8_t { Left, Middle, Right };
+struct TPlace {
+    TThird Third = TThird::Middle;
+    bool NearPocket = false;
+    int Pocket = 0;  // when NearPocket
+    TCushionSide Cushion = csTop;
+    int Balls = 0;
+};
+TPlace PlaceOf(const TGameState& state, int ball);
+
+// The distance between the centres of two balls, in ball widths, rounded.
+int BallsBetween(const TGameState& state, int a, int b);
 
 }  // namespace game

@@ -43,6 +43,9 @@ void TGame::Command(TCommand command) {
         case TCommand::PreviousPot:
             AimAtPot(-1);
             break;
+        case TCommand::Where:
+            TellWhere();
+            break;
         case TCommand::None:
         case TCommand::Quit:
             break;

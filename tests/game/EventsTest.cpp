@@ -39,6 +39,7 @@ std::string Describe(const game::TGameEvent& event) {
                        out << "potoffer" << e.Ball << "/" << e.Pocket << "/" << e.Force << "/"
                            << e.Index << "of" << e.Count;
                    },
+                   [&](const game::TWhereAsked& e) { out << "where" << e.Ball; },
                },
                event);
     return out.str();

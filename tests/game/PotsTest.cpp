@@ -20,10 +20,12 @@ class TOffers : public game::IGameListener {
 public:
     void OnGameEvent(const game::TGameEvent& event) override {
         if (const auto* offer = std::get_if<game::TPotOffered>(&event)) Offer = *offer;
+        if (const auto* where = std::get_if<game::TWhereAsked>(&event)) Where = *where;
         if (const auto* aim = std::get_if<game::TCueAimed>(&event)) Aimed = *aim;
         if (const auto* force = std::get_if<game::TForceSet>(&event)) Force = *force;
     }
     std::optional<game::TPotOffered> Offer;
+    std::optional<game::TWhereAsked> Where;
     std::optional<game::TCueAimed> Aimed;
     std::optional<game::TForceSet> Force;
 };
@@ -201,12 +203,20 @@ TEST_F(PotsTest, HomeAndEndStepThroughThePotsSettingTheCueAndTheForce) {
         EXPECT_NEAR(std::hypot(tip.X - Ball(1).X(), tip.Y - Ball(1).Y()), 20, 1e-9);
         ASSERT_TRUE(Offers.Force);
         EXPECT_EQ(Offers.Force->Force, pot.Force);
+        // Where now tells the ball the key chose.
+        Game.Command(game::TCommand::Where);
+        ASSERT_TRUE(Offers.Where);
+        EXPECT_EQ(Offers.Where->Ball, pot.Ball);
     }
     ASSERT_TRUE(Offers.Aimed);
+    EXPECT_EQ(Offers.Aimed->Ball, pots[0].Ball);
 
-    // Turned by hand, the key starts again from the easiest.
+    // Turned by hand, the key starts again from the easiest, and Where tells the ball the
+    // cue points at.
     Game.Command(game::TCommand::NextPot);
     Game.Command(game::TCommand::TurnRight);
+    Game.Command(game::TCommand::Where);
+    EXPECT_EQ(Offers.Where->Ball, game::LookAlongCue(S()).Ball);
     Game.Command(game::TCommand::NextPot);
     EXPECT_EQ(Offers.Offer->Index, 0);
 

@@ -269,7 +269,7 @@ TEST(TraceKeyTest, HomeAndItsCodeChooseAPotThatTheStrikeDrops) {
         SCOPED_TRACE(key);
         const auto lines =
             Lines(RunTrace(std::string("ball 1 250 250 0 0\nball 2 150 150 0 0\nkey ") + key +
-                           "\nkey space\nrun\n"));
+                           "\nkey return\nkey 13\nkey space\nrun\n"));
         ASSERT_FALSE(lines.empty());
         EXPECT_NE(lines.back().find("\"score\":[1,0]"), std::string::npos) << lines.back();
     }

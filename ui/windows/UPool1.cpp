@@ -53,6 +53,9 @@ game::TCommand CommandOfKey(int qtKey, Qt::KeyboardModifiers modifiers = {}) {
             return game::TCommand::NextPot;
         case Qt::Key_End:
             return game::TCommand::PreviousPot;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return game::TCommand::Where;
         default:
             return game::TCommand::None;
     }
