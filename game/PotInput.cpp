@@ -11,7 +11,8 @@
 namespace game {
 
 void TGame::AimAtPot(int step) {
-    const TStep frame(*this);
+    const TStep frame(*this, "AimAtPot");
+    if (!frame) return;
     if (State.Phase != phAiming || !Laid) return;
     const std::vector<TPot> pots = OpenPots(State);
     if (pots.empty()) {
@@ -42,7 +43,8 @@ void TGame::AimAtPot(int step) {
 }
 
 void TGame::TellWhere() {
-    const TStep frame(*this);
+    const TStep frame(*this, "TellWhere");
+    if (!frame) return;
     const TPointD dir = State.Cue.Dir;
     const bool unturned = AimedBall != 0 && dir.X == AimedDir.X && dir.Y == AimedDir.Y &&
                           OnTable(State.Ball(AimedBall));

@@ -16,6 +16,7 @@ using testing_support::TGameTest;
 std::string Describe(const game::TGameEvent& event) {
     std::ostringstream out;
     std::visit(game::TOverloaded{
+                   [&](const game::TGameReset&) { out << "reset"; },
                    [&](const game::TNewGame&) { out << "new"; },
                    [&](const game::TNamesChanged&) { out << "names"; },
                    [&](const game::TCueAimed&) { out << "aim"; },
@@ -45,12 +46,19 @@ std::string Describe(const game::TGameEvent& event) {
     return out.str();
 }
 
+// Also checks that each report of the cue carries its direction as the state has it then.
 class TRecorder : public game::IGameListener {
 public:
+    explicit TRecorder(const game::TGameState& state) : State(state) {}
     void OnGameEvent(const game::TGameEvent& event) override {
         Line += (Line.empty() ? "" : " ") + Describe(event);
+        if (const auto* aim = std::get_if<game::TCueAimed>(&event))
+            if (aim->DirX != State.Cue.Dir.X || aim->DirY != State.Cue.Dir.Y) Line += "(wrong)";
     }
     std::string Line;
+
+private:
+    const game::TGameState& State;
 };
 
 class EventsTest : public TGameTest {
@@ -60,7 +68,7 @@ protected:
         Start();
         ClearTable();
     }
-    TRecorder Recorder;
+    TRecorder Recorder{Game.GameState()};
 };
 
 TEST_F(EventsTest, AShotReportsWhatHappensInItsOrder) {
@@ -112,6 +120,22 @@ TEST_F(EventsTest, TheCueReportsItsDirectionOnlyWhenItTurns) {
     EXPECT_EQ(Recorder.Line, "aim aim aim");
     EXPECT_DOUBLE_EQ(S().Cue.DirX(), 1);
 
+    // Page Down and Page Up aim at a ball; the end of a shot lays a turned cue back along +x.
+    Ball(7).SetPos({400, 400});
+    Recorder.Line.clear();
+    Game.Command(game::TCommand::NextBall);
+    EXPECT_EQ(Recorder.Line, "aim");
+    Game.Command(game::TCommand::TurnRight);
+    Game.Command(game::TCommand::PreviousBall);
+    EXPECT_EQ(Recorder.Line, "aim aim aim");
+    Recorder.Line.clear();
+    S().Force = 2;
+    Game.Command(game::TCommand::Strike);
+    RollToEnd();
+    EXPECT_EQ(Recorder.Line, "struck0/2 aim end0passed1");
+    EXPECT_DOUBLE_EQ(S().Cue.DirX(), 1);
+    Game.NewGame();
+
     // The computer's two steps before its strike: laid back, then turned at its target.
     S().VsComputer = true;
     Ball(11).SetPos({400, 100});
@@ -130,13 +154,13 @@ TEST_F(EventsTest, ANewGameAndNamesAreReportedAndARemovedListenerHearsNothing) {
     Recorder.Line.clear();
     Game.SetNames({"Anna", "Boris"});
     Game.NewGame();
-    EXPECT_EQ(Recorder.Line, "names new");
+    EXPECT_EQ(Recorder.Line, "names reset new");
     EXPECT_EQ(S().Names[0], "Anna");  // kept over the new game
 
     Game.RemoveListener(Recorder);
     Game.NewGame();
     Game.Command(game::TCommand::TurnLeft);
-    EXPECT_EQ(Recorder.Line, "names new");
+    EXPECT_EQ(Recorder.Line, "names reset new");
 }
 
 }  // namespace

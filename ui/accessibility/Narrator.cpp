@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "Accessibility.h"
-#include "game/Physics.h"
 #include "game/Pots.h"
 #include "ui/Texts.h"
 
@@ -52,7 +51,8 @@ QString AimText(const game::TAimView& view) {
 
 QString PickedAimText(const game::TGameState& state, int picked) {
     const game::TAimView view = game::LookAlongCue(state);
-    if (picked == 0 || picked == view.Ball || !game::OnTable(state.Ball(picked)))
+    if (picked == 0 || picked == view.Ball ||
+        !game::OnTable(state.Ball(picked).X(), state.Ball(picked).Y()))
         return AimText(view);
     if (view.Ball == 0) return AimText({picked, view.Cushion, view.Degrees});
     return QString(texts::AimAtBallBehind)
@@ -190,6 +190,7 @@ void TNarrator::OnGameEvent(const game::TGameEvent& event) {
                 TellSituation();
                 TellAim();
             },
+            [&](const game::TGameReset&) {},  // told when the game is laid out
             [&](const game::TNamesChanged&) {},
             [&](const game::TForceSet&) {},  // the force bar says its own value
             [&](const game::TCueAimed& e) {
