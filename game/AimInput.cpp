@@ -22,7 +22,8 @@ void TGame::AimAtObjectBall(int step) {
     CueShift(State.ShotForce);
     AimedBall = ball;
     AimedDir = State.Cue.Dir;
-    ReportAim(dir);
+    AimedPocket = -1;
+    ReportAim(dir, ball);
 }
 
 void TGame::TurnCueFinely(int direction) {

@@ -28,6 +28,8 @@ struct TNamesChanged {};
 struct TCueAimed {
     double DirX = 0;
     double DirY = 0;
+    // The object ball a key aimed at (Page Down and Up, the pot keys), 0 for any other turn.
+    int Ball = 0;
 };
 
 // The force the next strike takes changed.
@@ -70,8 +72,28 @@ struct TShotEnded {
     std::uint8_t NextPlayer = 0;
 };
 
-using TGameEvent = std::variant<TGameReset, TNewGame, TNamesChanged, TCueAimed, TForceSet,
-                                TShotStruck, TBallPotted, TCueBallLost, TGameOver, TShotEnded>;
+// The pot key chose the Index-th of Count open pots (from 0, game/Pots.h): Ball into pocket
+// Pocket (its index in Pockets) with a cut of Cut degrees at Force, which the cue and the force
+// are now set to. Count 0: no pot is open, and nothing was changed.
+struct TPotOffered {
+    int Ball = 0;
+    int Pocket = 0;
+    double Cut = 0;
+    std::int32_t Force = 0;
+    int Index = 0;
+    int Count = 0;
+};
+
+// The player asked where things are: the cue ball and Ball, the object ball the cue is aimed
+// at (the one a key picked, while the cue still points so; else the first on its line; 0 for
+// none).
+struct TWhereAsked {
+    int Ball = 0;
+};
+
+using TGameEvent =
+    std::variant<TGameReset, TNewGame, TNamesChanged, TCueAimed, TForceSet, TShotStruck,
+                 TBallPotted, TCueBallLost, TGameOver, TShotEnded, TPotOffered, TWhereAsked>;
 
 // Whoever wants to know what happens: the windows' labels and the winner window, the strips,
 // the screen reader's texts, the trace tool, tests. A new listener is a new class of this kind,

@@ -232,9 +232,9 @@ void TGame::Report(const TGameEvent& event) {
     if (--Reporting == 0) std::erase(Listeners, nullptr);
 }
 
-void TGame::ReportAim(const TPointD& before) {
+void TGame::ReportAim(const TPointD& before, int ball) {
     const TPointD& now = State.Cue.Dir;
-    if (now.X != before.X || now.Y != before.Y) Report(TCueAimed{now.X, now.Y});
+    if (now.X != before.X || now.Y != before.Y) Report(TCueAimed{now.X, now.Y, ball});
 }
 
 void TGame::CueReset() {

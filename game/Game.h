@@ -78,6 +78,10 @@ public:
     // ball in the order of their numbers, and the turn by a tenth of an arrow key's.
     void AimAtObjectBall(int step);
     void TurnCueFinely(int direction);
+    // Choosing a shot by ear: the cue and the force set for the next (step +1) or the previous
+    // (-1) open pot, easiest first (game/Pots.h); and where the cue ball and the aimed ball lie.
+    void AimAtPot(int step);
+    void TellWhere();
 
     // The settings of the dialogs; they take effect at once, also while balls roll. The
     // computer plays player 2 from the next turn that begins.
@@ -165,8 +169,8 @@ private:
     };
 
     void Report(const TGameEvent& event);
-    // Reports the cue's direction when it differs from `before`.
-    void ReportAim(const TPointD& before);
+    // Reports the cue's direction when it differs from `before`, and the ball a key aimed at.
+    void ReportAim(const TPointD& before, int ball = 0);
 
     TGameState State;
     IMainWindow& Window;
@@ -183,6 +187,8 @@ private:
     // still points so, the next one follows this ball even if another lies in the way.
     int AimedBall = 0;
     TPointD AimedDir{};
+    // The pocket of the pot the pot key chose last, -1 when Page Down or Up aimed.
+    int AimedPocket = -1;
 };
 
 }  // namespace game

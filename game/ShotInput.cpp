@@ -39,6 +39,15 @@ void TGame::Command(TCommand command) {
         case TCommand::PreviousBall:
             AimAtObjectBall(-1);
             break;
+        case TCommand::NextPot:
+            AimAtPot(1);
+            break;
+        case TCommand::PreviousPot:
+            AimAtPot(-1);
+            break;
+        case TCommand::Where:
+            TellWhere();
+            break;
         case TCommand::None:
         case TCommand::Quit:
             break;

@@ -36,6 +36,11 @@ std::string Describe(const game::TGameEvent& event) {
                        out << "end" << int{e.Shooter} << (e.TurnKept ? "kept" : "passed")
                            << int{e.NextPlayer};
                    },
+                   [&](const game::TPotOffered& e) {
+                       out << "potoffer" << e.Ball << "/" << e.Pocket << "/" << e.Force << "/"
+                           << e.Index << "of" << e.Count;
+                   },
+                   [&](const game::TWhereAsked& e) { out << "where" << e.Ball; },
                },
                event);
     return out.str();

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "Accessibility.h"
+#include "game/Pots.h"
 #include "ui/Texts.h"
 
 namespace ui {
@@ -46,6 +47,59 @@ QString AimText(const game::TAimView& view) {
             break;
     }
     return QString(texts::AimAtCushion).arg(side, DegreesText(view.Degrees));
+}
+
+QString PickedAimText(const game::TGameState& state, int picked) {
+    const game::TAimView view = game::LookAlongCue(state);
+    if (picked == 0 || picked == view.Ball ||
+        !game::OnTable(state.Ball(picked).X(), state.Ball(picked).Y()))
+        return AimText(view);
+    if (view.Ball == 0) return AimText({picked, view.Cushion, view.Degrees});
+    return QString(texts::AimAtBallBehind)
+        .arg(QString::number(picked), DegreesText(view.Degrees), QString::number(view.Ball));
+}
+
+QString PotText(const game::TPotOffered& offer) {
+    if (offer.Count == 0) return texts::NoPotOpen;
+    return QString(texts::PotOffered)
+        .arg(QString::number(offer.Ball), texts::PocketTo[offer.Pocket],
+             QString::number(std::lround(offer.Cut)), QString::number(offer.Force),
+             QString::number(offer.Index + 1), QString::number(offer.Count));
+}
+
+namespace {
+
+// Russian counts: 1, 21 шар; 2-4, 22-24 шара; the rest шаров; in the prepositional two forms.
+QString Widths(int n, bool in) {
+    const int last = n % 10, tens = n % 100 / 10;
+    const int form = last == 1 && tens != 1 ? 0 : (last >= 2 && last <= 4 && tens != 1 ? 1 : 2);
+    const char* pattern = in ? texts::InBallWidths[form == 0 ? 0 : 1] : texts::BallWidths[form];
+    return QString(pattern).arg(n);
+}
+
+QString PlaceText(const QString& who, const game::TPlace& place) {
+    QString near;
+    if (place.NearPocket) {
+        const char* pocket = texts::PocketOf[place.Pocket];
+        near = place.Balls == 0 ? QString(texts::NearPocket).arg(pocket)
+                                : QString(texts::FromPocket).arg(Widths(place.Balls, true), pocket);
+    } else {
+        const char* cushion = texts::CushionOf[place.Cushion];
+        near = place.Balls == 0
+                   ? QString(texts::NearCushion).arg(cushion)
+                   : QString(texts::FromCushion).arg(Widths(place.Balls, true), cushion);
+    }
+    return QString(texts::PlaceOf).arg(who, texts::Thirds[static_cast<int>(place.Third)], near);
+}
+
+}  // namespace
+
+QString WhereText(const game::TGameState& state, int ball) {
+    QString text = PlaceText(texts::CueBallName, game::PlaceOf(state, 1));
+    if (ball == 0) return text;
+    text += ' ' + PlaceText(QString(texts::ObjectBallName).arg(ball), game::PlaceOf(state, ball));
+    return text + ' ' +
+           QString(texts::BallsApart).arg(Widths(game::BallsBetween(state, 1, ball), false));
 }
 
 TNotice::TNotice(QWidget* parent) : QWidget(parent) {
@@ -131,6 +185,7 @@ void TNarrator::OnGameEvent(const game::TGameEvent& event) {
     std::visit(
         game::TOverloaded{
             [&](const game::TNewGame&) {
+                Picked = 0;
                 Add(texts::NewGame);
                 TellSituation();
                 TellAim();
@@ -138,12 +193,19 @@ void TNarrator::OnGameEvent(const game::TGameEvent& event) {
             [&](const game::TGameReset&) {},  // told when the game is laid out
             [&](const game::TNamesChanged&) {},
             [&](const game::TForceSet&) {},  // the force bar says its own value
-            [&](const game::TCueAimed&) {
+            [&](const game::TCueAimed& e) {
+                Picked = e.Ball;
                 AimPending = true;
                 Schedule();
             },
+            [&](const game::TPotOffered& e) {
+                AimPending = false;  // the offer says where the cue points
+                Add(PotText(e));
+            },
+            [&](const game::TWhereAsked& e) { Add(WhereText(State, e.Ball)); },
             [&](const game::TShotStruck& e) {
                 AimPending = false;
+                Picked = 0;
                 Add(QString(texts::ShotBy).arg(Name(e.Player), QString::number(e.Force)));
             },
             [&](const game::TBallPotted& e) {
@@ -181,7 +243,7 @@ void TNarrator::TellSituation() {
 void TNarrator::Flush() {
     // The computer's aiming is its own business: its shot is told when it strikes.
     if (AimPending && State.Phase == game::phAiming && !ComputerToMove())
-        Add(AimText(game::LookAlongCue(State)));
+        Add(PickedAimText(State, Picked));
     AimPending = false;
     if (Pending.isEmpty()) return;
     const QString said = Pending.join(' ');

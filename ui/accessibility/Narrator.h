@@ -79,10 +79,17 @@ private:
     QStringList Pending;
     bool AimPending = false;
     bool Scheduled = false;
+    int Picked = 0;  // the ball a key aimed at, while the cue points so
 };
 
 // The words, apart from the listener so that each can be checked.
 QString AimText(const game::TAimView& view);
 QString DegreesText(double degrees);
+// Where the cue points after a key picked ball `picked` (0 for none): that ball, and the one
+// the cue ball meets first when it is another.
+QString PickedAimText(const game::TGameState& state, int picked);
+QString PotText(const game::TPotOffered& offer);
+// Where the cue ball and ball `ball` (0: the cue ball alone) lie, and the way between them.
+QString WhereText(const game::TGameState& state, int ball);
 
 }  // namespace ui

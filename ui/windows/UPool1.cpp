@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <algorithm>
 
 #include "game/Layout.h"
@@ -46,6 +47,14 @@ game::TCommand CommandOfKey(int qtKey, Qt::KeyboardModifiers modifiers = {}) {
             return game::TCommand::NextBall;
         case Qt::Key_PageUp:
             return game::TCommand::PreviousBall;
+        // Keys of every layout that a screen reader leaves to the program.
+        case Qt::Key_Home:
+            return game::TCommand::NextPot;
+        case Qt::Key_End:
+            return game::TCommand::PreviousPot;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return game::TCommand::Where;
         default:
             return game::TCommand::None;
     }
@@ -324,7 +333,14 @@ void TForm1::OnGameEvent(const game::TGameEvent& event) {
                        SetName(P1, QString::fromStdString(state.Names[0]));
                        SetName(P2, QString::fromStdString(state.Names[1]));
                    },
-                   [&](const game::TForceSet& e) { Msg_F->setText(QString::number(e.Force)); },
+                   [&](const game::TForceSet& e) {
+                       Msg_F->setText(QString::number(e.Force));
+                       // The bar follows a force the game set (the pot keys set one), without
+                       // handing it back to the game.
+                       if (Force->value() == e.Force) return;
+                       const QSignalBlocker quiet(Force);
+                       Force->setValue(e.Force);
+                   },
                    [&](const game::TShotEnded& e) { MarkToMove(e.NextPlayer); },
                    [&](const game::TGameOver& e) {
                        if (e.Draw)
