@@ -202,6 +202,13 @@ protected:
     QImage ReadWithin(const QByteArray& bytes, std::int64_t pixels) {
         std::ofstream(File, std::ios::binary | std::ios::trunc)
             .write(bytes.constData(), bytes.size());
+        // The fuzzer's seeds are the files read here, those small enough to be mutated fast.
+        static const char* const seeds = std::getenv("BILLIARDS_PNG_SEEDS");
+        static int seed = 0;
+        if (seeds != nullptr && bytes.size() <= 256 * 1024)
+            std::ofstream(fs::path(seeds) / ("seed-" + std::to_string(++seed) + ".png"),
+                          std::ios::binary)
+                .write(bytes.constData(), bytes.size());
         Largest = 0;
         Probing = true;
         QImage image = view::ReadPngFile(File.string(), pixels, std::nullopt);
@@ -297,6 +304,8 @@ TEST_F(PngFileTest, DataInflatingPastTheRowsTheHeaderClaimsIsRefused) {
         ASSERT_EQ(whole.size(), QSize(Width, Height));
         EXPECT_EQ(whole.pixel(Width - 1, Height - 1), 0xff204080u);
         EXPECT_TRUE(ReadWithin(file(rows + '\0'), Width * Height).isNull());
+        const QByteArray zeros = start + Chunk("IDAT", Zeros(16 * 1024)) + Chunk("IEND", {});
+        EXPECT_TRUE(ReadWithin(zeros, Width * Height).isNull());
     }
 }
 
