@@ -13,6 +13,10 @@ namespace game {
 // it; anything else a listener reads from the game's state, which is already up to date when
 // the event arrives.
 
+// A new game begins: the score is 0 to 0 and player 0 is to move. Its pictures are read next,
+// so a picture that cannot be read leaves the game here, and TNewGame does not follow.
+struct TGameReset {};
+
 // A new game has been laid out: the score 0 to 0, player 0 to aim.
 struct TNewGame {};
 
@@ -96,12 +100,15 @@ struct TBallDropped {
 };
 
 using TGameEvent =
-    std::variant<TNewGame, TNamesChanged, TCueAimed, TForceSet, TShotStruck, TBallPotted,
-                 TCueBallLost, TGameOver, TShotEnded, TBallsCollided, TCushionHit, TBallDropped>;
+    std::variant<TGameReset, TNewGame, TNamesChanged, TCueAimed, TForceSet, TShotStruck,
+                 TBallPotted, TCueBallLost, TGameOver, TShotEnded, TBallsCollided, TCushionHit,
+                 TBallDropped>;
 
-// Whoever wants to know what happens: the screen reader's texts, the trace tool, tests. A new
-// listener is a new class of this kind, added to the game; the game does not change for it.
-// A listener must not call back into the game while it is told an event.
+// Whoever wants to know what happens: the windows' labels and the winner window, the strips,
+// the screen reader's texts, the trace tool, tests. A new listener is a new class of this kind,
+// added to the game; the game does not change for it. A listener must not call back into the
+// game while it is told an event: a debug build stops there with a message, a release build
+// ignores the call (a listener removed then is no longer told).
 class IGameListener {
 public:
     virtual ~IGameListener() = default;

@@ -90,15 +90,15 @@ double Speed(const TBall& ball) {
     return std::sqrt(ball.VX() * ball.VX() + ball.VY() * ball.VY());
 }
 
-void ApplyFriction(TBall& ball, double Friction) {
+void ApplyFriction(TBall& ball, double friction) {
     const double s = Speed(ball);
     if (!(s > StopSpeed)) return;
     // A friction above 1 would flip a slow ball's direction tick after tick for ever.
-    if (Friction > 1 && s <= Friction) {
+    if (friction > 1 && s <= friction) {
         ball.SetSpeed(0, 0);
         return;
     }
-    ball.SetSpeed(ball.VX() - ball.VX() * Friction / s, ball.VY() - ball.VY() * Friction / s);
+    ball.SetSpeed(ball.VX() - ball.VX() * friction / s, ball.VY() - ball.VY() * friction / s);
 }
 
 std::optional<double> ReflectCushion(TBall& ball, const TCushion& cushion) {

@@ -32,7 +32,7 @@ inline constexpr double StopSpeed = 0.5;
 double Speed(const TBall& ball);
 
 // A rolling ball loses Friction of its speed in a tick, keeping its direction.
-void ApplyFriction(TBall& ball, double Friction);
+void ApplyFriction(TBall& ball, double friction);
 
 // A centre in whole pixels lies in a pocket when it is less than PocketRadius from a pocket's
 // centre.

@@ -3,9 +3,11 @@
 
 #include "Program.h"
 
+#include "ui/Texts.h"
 #include "ui/accessibility/Accessibility.h"
-#include "ui/widgets/ErrorBox.h"
+#include "ui/accessibility/Narrator.h"
 #include "ui/desktop/ScreenFit.h"
+#include "ui/widgets/ErrorBox.h"
 
 namespace ui {
 
@@ -15,6 +17,9 @@ TProgram::TProgram() {
     InstallAccessibleRoles();  // before the windows, whose building a screen reader may see
     MainWindow = std::make_unique<TForm1>();
     Form1 = MainWindow.get();
+    Game = std::make_unique<game::TGame>(*Form1);
+    AttachListeners();
+    Form1->Play(*Game);
     Parameters = std::make_unique<TForm2>(Form1);
     Form2 = Parameters.get();
     Players = std::make_unique<TForm3>(Form1);
@@ -29,6 +34,14 @@ TProgram::TProgram() {
         KeepOnScreen(window);
 }
 
+void TProgram::AttachListeners() {
+    const game::TGameState& state = Game->GameState();
+    Game->AddListener(*Form1);  // the labels, the force's value, the winner
+    Description = &Listen<TGameDescription>(
+        TGameWidgets{Form1->Table(), Form1->Strip(0), Form1->Strip(1)}, state);
+    Narrator = &Listen<TNarrator>(state, *Form1->centralWidget());
+}
+
 // The one place the windows meet: each says what it wants or what was confirmed, and the
 // program hands it to the window it is for.
 void TProgram::Connect() {
@@ -36,6 +49,15 @@ void TProgram::Connect() {
     TForm2* parameters = Parameters.get();
     TForm3* players = Players.get();
     TForm5* winner = Winner.get();
+    TGameDescription* description = Description;
+    TNarrator* narrator = Narrator;
+    QObject::connect(main, &TForm1::DescriptionWanted, main,
+                     [description] { description->Refresh(); });
+    QObject::connect(main, &TForm1::KeysBackAtTable, main, [narrator] {
+        narrator->Add(texts::KeysAtTable);
+        narrator->TellAim();
+    });
+    QObject::connect(main, &TForm1::AimAsked, main, [narrator] { narrator->TellAim(); });
     QObject::connect(main, &TForm1::ParametersWanted, parameters,
                      [parameters] { ShowWindow(parameters); });
     QObject::connect(main, &TForm1::PlayersWanted, players, [players] { ShowWindow(players); });

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "MainWindowFixture.h"
+#include "game/TestSeam.h"
 #include "ui/accessibility/Accessibility.h"
 #include "ui/accessibility/Narrator.h"
 #include "ui/desktop/ScreenFit.h"
@@ -354,7 +355,7 @@ TEST_F(AccessibilityTest, ThePlayerToMoveIsUnderlinedAsWellAsRed) {
 
     EXPECT_TRUE(p1->font().underline());
     EXPECT_FALSE(p2->font().underline());
-    F().FixtureGame().SwitchPlayer();
+    game::TTestSeam(F().FixtureGame()).EndShot();  // a shot without a pot passes the turn
     EXPECT_FALSE(p1->font().underline());
     EXPECT_TRUE(p2->font().underline());
     EXPECT_EQ(p2->palette().color(QPalette::WindowText), QColor(255, 0, 0));

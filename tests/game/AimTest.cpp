@@ -133,10 +133,10 @@ TEST_F(AimTest, TheAimKeyPointsStraightAtEachBallInTurnEvenPastOneInTheWay) {
 }
 
 TEST_F(AimTest, TenFineTurnsMakeOneArrowTurn) {
-    Game.CueReset();
+    Rules.CueReset();
     for (int k = 0; k < 10; ++k) Game.TurnCueFinely(1);
     const game::TPointD fine = S().Cue.Dir;
-    Game.CueReset();
+    Rules.CueReset();
     Game.Command(game::TCommand::TurnRight);
     EXPECT_NEAR(fine.X, S().Cue.Dir.X, 1e-12);
     EXPECT_NEAR(fine.Y, S().Cue.Dir.Y, 1e-12);

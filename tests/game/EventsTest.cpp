@@ -18,6 +18,7 @@ std::string Describe(const game::TGameEvent& event) {
     std::ostringstream out;
     std::visit(
         game::TOverloaded{
+            [&](const game::TGameReset&) { out << "reset"; },
             [&](const game::TNewGame&) { out << "new"; },
             [&](const game::TNamesChanged&) { out << "names"; },
             [&](const game::TCueAimed&) { out << "aim"; },
@@ -51,19 +52,26 @@ bool IsContact(const game::TGameEvent& event) {
 }
 
 // The rules' events as a line; the balls' contacts, many in a shot, only when asked for, and
-// then kept whole as well.
+// then kept whole as well. Also checks that each report of the cue carries its direction as
+// the state has it then.
 class TRecorder : public game::IGameListener {
 public:
+    explicit TRecorder(const game::TGameState& state) : State(state) {}
     void OnGameEvent(const game::TGameEvent& event) override {
         if (IsContact(event)) {
             if (!WithContacts) return;
             Contacts.push_back(event);
         }
         Line += (Line.empty() ? "" : " ") + Describe(event);
+        if (const auto* aim = std::get_if<game::TCueAimed>(&event))
+            if (aim->DirX != State.Cue.Dir.X || aim->DirY != State.Cue.Dir.Y) Line += "(wrong)";
     }
     std::string Line;
     bool WithContacts = false;
     std::vector<game::TGameEvent> Contacts;
+
+private:
+    const game::TGameState& State;
 };
 
 class EventsTest : public TGameTest {
@@ -73,7 +81,7 @@ protected:
         Start();
         ClearTable();
     }
-    TRecorder Recorder;
+    TRecorder Recorder{Game.GameState()};
 };
 
 TEST_F(EventsTest, AShotReportsWhatHappensInItsOrder) {
@@ -161,6 +169,22 @@ TEST_F(EventsTest, TheCueReportsItsDirectionOnlyWhenItTurns) {
     EXPECT_EQ(Recorder.Line, "aim aim aim");
     EXPECT_DOUBLE_EQ(S().Cue.DirX(), 1);
 
+    // Page Down and Page Up aim at a ball; the end of a shot lays a turned cue back along +x.
+    Ball(7).SetPos({400, 400});
+    Recorder.Line.clear();
+    Game.Command(game::TCommand::NextBall);
+    EXPECT_EQ(Recorder.Line, "aim");
+    Game.Command(game::TCommand::TurnRight);
+    Game.Command(game::TCommand::PreviousBall);
+    EXPECT_EQ(Recorder.Line, "aim aim aim");
+    Recorder.Line.clear();
+    S().Force = 2;
+    Game.Command(game::TCommand::Strike);
+    RollToEnd();
+    EXPECT_EQ(Recorder.Line, "struck0/2 aim end0passed1");
+    EXPECT_DOUBLE_EQ(S().Cue.DirX(), 1);
+    Game.NewGame();
+
     // The computer's two steps before its strike: laid back, then turned at its target.
     S().VsComputer = true;
     Ball(11).SetPos({400, 100});
@@ -179,13 +203,13 @@ TEST_F(EventsTest, ANewGameAndNamesAreReportedAndARemovedListenerHearsNothing) {
     Recorder.Line.clear();
     Game.SetNames({"Anna", "Boris"});
     Game.NewGame();
-    EXPECT_EQ(Recorder.Line, "names new");
+    EXPECT_EQ(Recorder.Line, "names reset new");
     EXPECT_EQ(S().Names[0], "Anna");  // kept over the new game
 
     Game.RemoveListener(Recorder);
     Game.NewGame();
     Game.Command(game::TCommand::TurnLeft);
-    EXPECT_EQ(Recorder.Line, "names new");
+    EXPECT_EQ(Recorder.Line, "names reset new");
 }
 
 }  // namespace

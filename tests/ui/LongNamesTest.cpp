@@ -173,7 +173,7 @@ TEST_F(LongNamesTest, TheWinnerWindowShowsTheWholeNameCentredOnAsManyLinesAsItTa
     const QRect screen = ui::Form5->screen()->availableGeometry();
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
-        ui::Form1->ShowWinner(c.name.toStdString());
+        emit ui::Form1->WinnerFound(c.name);
         ui::TNameLabel& label = *Control<ui::TNameLabel>(ui::Form5, "Label3");
         EXPECT_EQ(label.text(), c.name);
         const QStringList lines = label.ShownLines();
@@ -202,7 +202,7 @@ TEST_F(LongNamesTest, TheWinnerWindowShowsTheWholeNameCentredOnAsManyLinesAsItTa
     // A name longer than the screen can hold: as many lines as fit, the last shortened, and
     // the whole of it in the tool tip.
     const QString endless(100'000, u'Ж');
-    ui::Form1->ShowWinner(endless.toStdString());
+    emit ui::Form1->WinnerFound(endless);
     ui::TNameLabel& label = *Control<ui::TNameLabel>(ui::Form5, "Label3");
     const QStringList lines = label.ShownLines();
     ASSERT_GT(lines.size(), 1);

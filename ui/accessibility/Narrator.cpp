@@ -135,6 +135,7 @@ void TNarrator::OnGameEvent(const game::TGameEvent& event) {
                 TellSituation();
                 TellAim();
             },
+            [&](const game::TGameReset&) {},  // told when the game is laid out
             [&](const game::TNamesChanged&) {},
             [&](const game::TForceSet&) {},  // the force bar says its own value
             [&](const game::TCueAimed&) {

@@ -14,7 +14,6 @@
 #include "game/Layout.h"
 #include "ui/Texts.h"
 #include "ui/accessibility/Accessibility.h"
-#include "ui/accessibility/Narrator.h"
 #include "ui/desktop/AppIcon.h"
 #include "ui/desktop/Fonts.h"
 #include "ui/widgets/ErrorBox.h"
@@ -66,13 +65,13 @@ TLabel* MakeLabel(QWidget* parent, const QString& text, QRect geometry, const QF
     return label;
 }
 
-// A name label widens up to the scoreboard strip; a longer name is shortened on its one line.
+// A name label is as wide as the window made it at the least, and widens up to the scoreboard
+// strip; a longer name is shortened on its one line.
+constexpr int NameMinWidth = 67, NameMaxWidth = 130;
 void SetName(TNameLabel* label, const QString& name) {
-    constexpr int MinWidth = 67, MaxWidth = 130;
     label->SetName(name);
-    label->setFixedWidth(
-        std::clamp(label->fontMetrics().horizontalAdvance(MeasuredStart(name)) + 2, MinWidth,
-                   MaxWidth));
+    label->setFixedWidth(std::clamp(label->fontMetrics().horizontalAdvance(MeasuredStart(name)) + 2,
+                                    NameMinWidth, NameMaxWidth));
 }
 
 }  // namespace
@@ -91,18 +90,17 @@ TForm1::TForm1() : QMainWindow(nullptr) {
     setFont(MakeFont(SansSerif, 11));
     BuildControls();
     BuildMenu();
-    Description = std::make_unique<TGameDescription>(TGameWidgets{table, base1, base2},
-                                                     Game.GameState());
-    Game.AddListener(*Description);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(246, 62);
-    Narrator = std::make_unique<TNarrator>(Game.GameState(), *centralWidget());
-    Game.AddListener(*Narrator);
     table->setFocus();  // the keys aim from the start, and a screen reader hears the table
-    Guard([this] { FormCreate(); });
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::Play(game::TGame& game) {
+    Game = &game;
+    Guard([this] { FormCreate(); });
+}
 
 void TForm1::BuildControls() {
     auto* client = new QWidget(this);
@@ -137,9 +135,10 @@ void TForm1::BuildControls() {
     base2->setObjectName("base2");
     base2->move(144, 600);
 
-    P1 = MakeLabel<TNameLabel>(client, "", {8, 552, 67, 24}, MakeFont(SansSerif, 19), red, false);
-    P2 = MakeLabel<TNameLabel>(client, "", {8, 600, 67, 24}, MakeFont(SansSerif, 19), windowText,
+    P1 = MakeLabel<TNameLabel>(client, "", {8, 552, NameMinWidth, 24}, MakeFont(SansSerif, 19), red,
                                false);
+    P2 = MakeLabel<TNameLabel>(client, "", {8, 600, NameMinWidth, 24}, MakeFont(SansSerif, 19),
+                               windowText, false);
     P1->setObjectName("P1");
     P2->setObjectName("P2");
     SetName(P1, texts::Player1Label);
@@ -195,44 +194,45 @@ void TForm1::BuildMenu() {
     N6->setObjectName("N6");
 }
 
+// The default friction, then the new game.
 void TForm1::FormCreate() {
-    RepaintAll();
-    Description->Refresh();  // named from the start, even when a picture stops the new game
-    Game.Open();
+    emit DescriptionWanted();  // named from the start, even when a picture stops the new game
+    Game->SetFriction(game::DefaultFriction);
+    Start_State();
 }
 void TForm1::Timer1Timer() {
     try {
-        Game.Tick();
+        Game->Tick();
     } catch (const game::TPictureError&) {
         RepaintAll();  // the cue ball's picture, read again, failed
-        Description->Refresh();
+        emit DescriptionWanted();
         throw;
     }
 }
 void TForm1::Timer2Timer() {
-    Game.ComputerStep();
+    Game->ComputerStep();
 }
 void TForm1::Start_State() {
     RepaintAll();
-    Game.ResetGame();
+    Game->ResetGame();
 }
 void TForm1::N4Click() {
     RepaintAll();
-    Game.NewGame();
+    Game->NewGame();
 }
 
 void TForm1::RepaintAll() {
     for (view::TImageView* image : {table, base1, base2}) image->RepaintAll();
 }
 void TForm1::ForceChange() {
-    Game.SetForce(Force->value());
+    Game->SetForce(Force->value());
 }
 void TForm1::FormKeyDown(int Key) {
-    Game.Command(CommandOfKey(Key));
+    Game->Command(CommandOfKey(Key));
 }
 
 void TForm1::tableMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
-    Game.AimAt({X, Y});  // every button and modifier aims alike
+    Game->AimAt({X, Y});  // every button and modifier aims alike
 }
 
 void TForm1::ForceKeyDown(int Key) {
@@ -245,8 +245,7 @@ void TForm1::ForceKeyDown(int Key) {
 void TForm1::KeysToTable() {
     table->setFocus(Qt::OtherFocusReason);
     Force->setEnabled(false);
-    Narrator->Add(texts::KeysAtTable);
-    Narrator->TellAim();
+    emit KeysBackAtTable();
 }
 
 void TForm1::tableClick() {
@@ -258,21 +257,19 @@ void TForm1::FormClick() {
 
 void TForm1::Change_coef_f(const QString& friction, const QString& restitution) {
     const QChar point = LocaleDecimalPoint();
-    Game.SetFriction(TextToFloat(friction, point));
-    Game.SetRestitution(TextToFloat(restitution, point));
+    Game->SetFriction(TextToFloat(friction, point));
+    Game->SetRestitution(TextToFloat(restitution, point));
 }
 
 void TForm1::Change_names(const QString& name1, const QString& name2) {
-    SetName(P1, name1);
-    SetName(P2, name2);
-    Game.SetNames({name1.toStdString(), name2.toStdString()});
+    Game->SetNames({name1.toStdString(), name2.toStdString()});
 }
 
 void TForm1::ChangeGameT() {
-    Game.SetComputerOpponent(false);
+    Game->SetComputerOpponent(false);
 }
 void TForm1::ChangeGameC() {
-    Game.SetComputerOpponent(true);
+    Game->SetComputerOpponent(true);
 }
 void TForm1::N2Click() {
     emit ParametersWanted();
@@ -307,23 +304,37 @@ std::string TForm1::PlayerName(int player) const {
     return (player == 0 ? P1 : P2)->text().toStdString();
 }
 
-void TForm1::SetPlayerColor(int player, game::TColor color) {
-    TNameLabel* label = player == 0 ? P1 : P2;
-    label->SetTextColor(view::ToQColor(color));
-    // Red is the player to move; underlined as well, for those who cannot tell red from black.
-    label->SetMarked(color == game::clRed);
+void TForm1::MarkToMove(int player) {
+    for (TNameLabel* label : {P1, P2}) {
+        const bool toMove = label == (player == 0 ? P1 : P2);
+        label->SetTextColor(view::ToQColor(toMove ? game::clRed : game::clWindowText));
+        // Underlined as well, for those who cannot tell red from black.
+        label->SetMarked(toMove);
+    }
 }
 
-void TForm1::SetForceText(const std::string& text) {
-    Msg_F->setText(QString::fromStdString(text));
-}
-
-void TForm1::ShowWinner(const std::string& name) {
-    emit WinnerFound(QString::fromStdString(name));
-}
-
-void TForm1::ShowDraw() {
-    emit DrawFound();
+void TForm1::OnGameEvent(const game::TGameEvent& event) {
+    const game::TGameState& state = Game->GameState();
+    std::visit(game::TOverloaded{
+                   [&](const game::TGameReset&) {
+                       MarkToMove(0);
+                       Msg_F->setText(QString::number(state.Force));
+                   },
+                   [&](const game::TNamesChanged&) {
+                       SetName(P1, QString::fromStdString(state.Names[0]));
+                       SetName(P2, QString::fromStdString(state.Names[1]));
+                   },
+                   [&](const game::TForceSet& e) { Msg_F->setText(QString::number(e.Force)); },
+                   [&](const game::TShotEnded& e) { MarkToMove(e.NextPlayer); },
+                   [&](const game::TGameOver& e) {
+                       if (e.Draw)
+                           emit DrawFound();
+                       else
+                           emit WinnerFound(QString::fromStdString(state.Names[e.Winner]));
+                   },
+                   [](const auto&) {},
+               },
+               event);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
@@ -339,10 +350,10 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     }
     Guard([&] {
         const game::TCommand command = CommandOfKey(event->key(), event->modifiers());
-        Game.Command(command);
+        Game->Command(command);
         // An aim key is answered even when it leaves the cue where it was.
         if (command == game::TCommand::NextBall || command == game::TCommand::PreviousBall)
-            Narrator->TellAim();
+            emit AimAsked();
     });
 }
 
