@@ -18,6 +18,7 @@
 #include <cstring>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "sound/Synth.h"
@@ -82,6 +83,7 @@ struct TPlayer::TImpl {
     std::vector<TRequest> Queue;  // guarded by Mutex
     bool Stopping = false;        // guarded by Mutex
     bool Accepting = true;        // guarded by Mutex: false once there is no device
+    bool Told = false;            // guarded by Mutex: that there is none
 
     // The thread's own.
     ALCdevice* Device = nullptr;
@@ -244,7 +246,6 @@ void TPlayer::TImpl::Start(const TRequest& request) {
 
 void TPlayer::TImpl::Run() {
     if (!Open()) {
-        std::fputs("billiards: no sound: the audio device could not be opened\n", stderr);
         Log("fail\n");
         Close();
         const std::lock_guard lock(Mutex);
@@ -287,7 +288,14 @@ TPlayer::~TPlayer() = default;
 void TPlayer::Play(const TCue& cue) {
     {
         const std::lock_guard lock(Impl->Mutex);
-        if (!Impl->Accepting || Impl->Queue.size() >= QueueLimit) return;
+        if (!Impl->Accepting) {
+            // Said when the game would first have sounded, not at its start: a program that
+            // stops for another reason says only that.
+            if (!std::exchange(Impl->Told, true))
+                std::fputs("billiards: no sound: the audio device could not be opened\n", stderr);
+            return;
+        }
+        if (Impl->Queue.size() >= QueueLimit) return;
         Impl->Queue.push_back({cue, TClock::now()});
     }
     Impl->Wake.notify_one();

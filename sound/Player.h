@@ -12,7 +12,7 @@ namespace sound {
 // The sounds through OpenAL, from the system's default output. The device is opened, and the
 // sounds made, on a thread of its own, so that neither holds up the window; a sound played
 // before it is open, or when there is none, is dropped. Without a device the game is silent
-// and says so once on standard error. While nothing plays the device is paused and the thread
+// and says so once on standard error, when it would first have sounded. While nothing plays the device is paused and the thread
 // sleeps: a silent game costs no time.
 //
 // BILLIARDS_SOUND_LOG, when set, names a file where each sound played is written down with
