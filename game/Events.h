@@ -91,9 +91,39 @@ struct TWhereAsked {
     int Ball = 0;
 };
 
+// Two balls met in a tick: Mover, the one whose turn it was in the tick's pass, ran into
+// Other, the two closing at Speed (pixels per tick, along their line of centres, above 0), at
+// (X, Y), halfway between their centres.
+struct TBallsCollided {
+    int Mover = 0;
+    int Other = 0;
+    double Speed = 0;
+    double X = 0;
+    double Y = 0;
+};
+
+// A ball turned back at a cushion, running into it at Speed (pixels per tick, across the
+// cushion), its centre at (X, Y).
+struct TCushionHit {
+    int Ball = 0;
+    double Speed = 0;
+    double X = 0;
+    double Y = 0;
+};
+
+// A ball, the cue ball too, dropped into a pocket at Speed (pixels per tick), its centre at
+// (X, Y). Reported before what the drop means for the score (TBallPotted, TCueBallLost).
+struct TBallDropped {
+    int Ball = 0;
+    double Speed = 0;
+    double X = 0;
+    double Y = 0;
+};
+
 using TGameEvent =
     std::variant<TGameReset, TNewGame, TNamesChanged, TCueAimed, TForceSet, TShotStruck,
-                 TBallPotted, TCueBallLost, TGameOver, TShotEnded, TPotOffered, TWhereAsked>;
+                 TBallPotted, TCueBallLost, TGameOver, TShotEnded, TPotOffered, TWhereAsked,
+                 TBallsCollided, TCushionHit, TBallDropped>;
 
 // Whoever wants to know what happens: the windows' labels and the winner window, the strips,
 // the screen reader's texts, the trace tool, tests. A new listener is a new class of this kind,

@@ -130,8 +130,10 @@ void TGame::MovingBallsPass() {
         if (Speed(ball) > StopSpeed) {
             State.AllStopped = false;
             PocketBall(i);
-            for (int j = 1; j <= BallCount; ++j)
-                if (j != i) CollideBalls(State, {.Mover = i, .Other = j});
+            for (int j = 1; j <= BallCount; ++j) {
+                if (j == i) continue;
+                if (const auto met = CollideBalls(State, {.Mover = i, .Other = j})) Report(*met);
+            }
         } else {
             ball.SetSpeed(0, 0);
         }
@@ -142,7 +144,11 @@ void TGame::MovingBallsPass() {
 void TGame::CushionPass() {
     for (int i = 1; i <= BallCount; ++i) {
         if (!InFreeZone(State.Ball(i))) {
-            for (const TCushion& c : State.Cushions) ReflectCushion(State.Ball(i), c);
+            for (const TCushion& c : State.Cushions) {
+                TBall& ball = State.Ball(i);
+                if (const auto speed = ReflectCushion(ball, c))
+                    Report(TCushionHit{i, *speed, ball.X(), ball.Y()});
+            }
         }
         for (int j = 1; j <= BallCount; ++j) {
             if (j == i) continue;

@@ -21,6 +21,7 @@ void TGame::PocketBall(int i) {
         return;
     }
     const bool potted = InPocket({RoundHalfEven(ball.X()), RoundHalfEven(ball.Y())});
+    if (potted) Report(TBallDropped{i, Speed(ball), ball.X(), ball.Y()});
     if (i == 1) {
         if (!potted && OnTable(ball)) return;
         ball.Place(CueSpot);

@@ -15,6 +15,7 @@ namespace ui {
 // destroyed before it, so it never deletes them itself.
 TProgram::TProgram() {
     InstallAccessibleRoles();  // before the windows, whose building a screen reader may see
+    Speaker = std::make_unique<sound::TPlayer>();
     MainWindow = std::make_unique<TForm1>();
     Form1 = MainWindow.get();
     Game = std::make_unique<game::TGame>(*Form1);
@@ -40,6 +41,7 @@ void TProgram::AttachListeners() {
     Description = &Listen<TGameDescription>(
         TGameWidgets{Form1->Table(), Form1->Strip(0), Form1->Strip(1)}, state);
     Narrator = &Listen<TNarrator>(state, *Form1->centralWidget());
+    TableSound = &Listen<sound::TTableSound>(*Speaker, state);
 }
 
 // The one place the windows meet: each says what it wants or what was confirmed, and the
@@ -58,6 +60,10 @@ void TProgram::Connect() {
         narrator->TellAim();
     });
     QObject::connect(main, &TForm1::AimAsked, main, [narrator] { narrator->TellAim(); });
+    QObject::connect(main, &TForm1::SoundSwitched, main, [narrator, sound = TableSound](bool on) {
+        sound->SetEnabled(on);
+        narrator->Add(on ? texts::SoundOn : texts::SoundOff);
+    });
     QObject::connect(main, &TForm1::ParametersWanted, parameters,
                      [parameters] { ShowWindow(parameters); });
     QObject::connect(main, &TForm1::PlayersWanted, players, [players] { ShowWindow(players); });

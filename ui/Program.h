@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "game/Game.h"
+#include "sound/Player.h"
+#include "sound/TableSound.h"
 #include "ui/windows/Congratulations.h"
 #include "ui/windows/Settings.h"
 #include "ui/windows/UAbout.h"
@@ -43,12 +45,16 @@ private:
     }
     void Connect();
 
+    // First, so that the device opens while the windows are made, and gone last, after the
+    // table's sound that plays on it.
+    std::unique_ptr<sound::TPlayer> Speaker;
     std::unique_ptr<TForm1> MainWindow;
     // Told before the game goes, and gone after it.
     std::vector<std::unique_ptr<game::IGameListener>> Listeners;
     std::unique_ptr<game::TGame> Game;
     TGameDescription* Description = nullptr;
     TNarrator* Narrator = nullptr;
+    sound::TTableSound* TableSound = nullptr;
     std::unique_ptr<TForm2> Parameters;
     std::unique_ptr<TForm3> Players;
     std::unique_ptr<TForm4> About;

@@ -65,7 +65,13 @@ TEST_F(MainWindowTest, ProgramStartShowsTheTableReadyForPlayer1) {
     for (QAction* a : Control<QMenu>(&F(), "N1")->actions()) items << a->text();
     EXPECT_EQ(items, QStringList({QString::fromUtf8("Параметры игры"),
                                   QString::fromUtf8("Настройки игроков"),
-                                  QString::fromUtf8("Заново"), QString::fromUtf8("Выход")}));
+                                  QString::fromUtf8("Заново"), QString::fromUtf8("Звук"),
+                                  QString::fromUtf8("Выход")}));
+    // The sound, on from the start.
+    QAction* sound = Control<QMenu>(&F(), "N1")->findChild<QAction*>("N7");
+    ASSERT_TRUE(sound);
+    EXPECT_TRUE(sound->isCheckable());
+    EXPECT_TRUE(sound->isChecked());
 }
 
 TEST_F(MainWindowTest, ArrowKeysAndAPressOnTheTableAimTheCue) {

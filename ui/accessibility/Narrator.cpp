@@ -222,6 +222,10 @@ void TNarrator::OnGameEvent(const game::TGameEvent& event) {
                 Add(QString(e.TurnKept ? texts::TurnKept : texts::TurnOf).arg(Name(e.NextPlayer)) +
                     " " + Score());
             },
+            // The table's sounds tell these; words for each would drown the news.
+            [&](const game::TBallsCollided&) {},
+            [&](const game::TCushionHit&) {},
+            [&](const game::TBallDropped&) {},
         },
         event);
 }

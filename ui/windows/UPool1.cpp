@@ -193,6 +193,9 @@ void TForm1::BuildMenu() {
     N2 = N1->addAction(texts::MenuParameters, this, [this] { N2Click(); });
     N3 = N1->addAction(texts::MenuPlayers, this, [this] { N3Click(); });
     N4 = N1->addAction(texts::MenuRestart, this, [this] { Guard([this] { N4Click(); }); });
+    N7 = N1->addAction(texts::MenuSound, this, [this] { N7Click(); });
+    N7->setCheckable(true);
+    N7->setChecked(true);
     N5 = N1->addAction(texts::MenuExit, this, [this] { N5Click(); });
     N6 = MainMenu1->addAction(texts::MenuAbout, this, [this] { N6Click(); });
     N1->setObjectName("N1");
@@ -201,6 +204,7 @@ void TForm1::BuildMenu() {
     N4->setObjectName("N4");
     N5->setObjectName("N5");
     N6->setObjectName("N6");
+    N7->setObjectName("N7");
 }
 
 // The default friction, then the new game.
@@ -291,6 +295,9 @@ void TForm1::N5Click() {
 }
 void TForm1::N6Click() {
     emit AboutWanted();
+}
+void TForm1::N7Click() {
+    emit SoundSwitched(N7->isChecked());
 }
 
 std::unique_ptr<game::IPicture> TForm1::NewPicture() {

@@ -63,6 +63,7 @@ public:
     void N3Click();
     void N5Click();
     void N6Click();
+    void N7Click();  // the sound on or off, as its item is checked
     void Timer2Timer();
 
     // The game open for writing, as TGame::FixtureState is: for test fixtures that set up what
@@ -88,6 +89,8 @@ signals:
     void AboutWanted();
     void WinnerFound(const QString& name);
     void DrawFound();
+    // The table's sounds switched on or off.
+    void SoundSwitched(bool on);
     // What a screen reader is to be told beyond the game's events: the game's texts afresh
     // from the state (at the start, and after a picture broke a step off), the keys back at
     // the table, and where the cue points when a key asked.
@@ -121,6 +124,7 @@ private:
     QAction* N4;     // a new game
     QAction* N5;     // the end of the program
     QAction* N6;     // the about window
+    QAction* N7;     // the sound, checked while on
     QTimer* Timer2;  // the computer's steps
 
     void BuildControls();
