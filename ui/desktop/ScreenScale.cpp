@@ -20,11 +20,6 @@ double ScreenRatio() {
     return screen ? screen->devicePixelRatio() : 1;
 }
 
-QSize ScreenSize() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().size() : QSize(1, 1);
-}
-
 // A ratio as a refusal shows it: a negative zero keeps its sign, as it was written.
 QString Shown(double ratio) {
     return ratio == 0 && std::signbit(ratio) ? QString("-0") : QString::number(ratio, 'g', 6);
@@ -56,14 +51,19 @@ double EnvironmentScaleFactor() {
 
 }  // namespace
 
-QString ScaleProblem(double ratio, QSize screen) {
+QString RatioProblem(double ratio) {
     const QString shown = Shown(ratio);
     if (!std::isfinite(ratio) || ratio <= 0)
         return "the screen's scale factor " + shown + " is not a finite positive number";
     if (ratio * game::TableHeight < 1)
         return "the screen's scale factor " + shown + " is too small to show it";
+    return {};
+}
+
+QString ScaleProblem(double ratio, QSize screen) {
+    if (QString problem = RatioProblem(ratio); !problem.isEmpty()) return problem;
     if (screen.isEmpty())
-        return "the screen's scale factor " + shown + " is larger than the screen";
+        return "the screen's scale factor " + Shown(ratio) + " is larger than the screen";
     return {};
 }
 
@@ -80,8 +80,11 @@ QString BufferProblem(double ratio, QSize window) {
 
 bool FitScreenScale(std::unique_ptr<QApplication>& application, int& argc, char** argv) {
     const double ratio = ScreenRatio();
-    // At a ratio of 0 or NaN the screen's geometry holds sizes that overflow when asked for.
-    const QSize screen = std::isfinite(ratio) && ratio > 0 ? ScreenSize() : QSize(1, 1);
+    // At a ratio of 0, NaN or one too small to show the table the screen's geometry holds sizes
+    // that overflow an int when asked for: such a ratio is refused before it is asked.
+    if (const QString problem = RatioProblem(ratio); !problem.isEmpty()) return Refused(problem);
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QSize screen = primary ? primary->geometry().size() : QSize(1, 1);
     if (const QString problem = ScaleProblem(ratio, screen); !problem.isEmpty())
         return Refused(problem);
     if (ratio >= 1) return true;

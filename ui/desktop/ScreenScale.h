@@ -13,10 +13,14 @@
 namespace ui {
 
 // Why the game window cannot be shown at `ratio` device pixels to a pixel (set by
-// QT_SCALE_FACTOR, the screen's or the font's dots per inch) on a screen of that many pixels at
-// that ratio: a ratio that is not a positive number, one at which the table would not fill a
-// device pixel, or one at which the screen has not a whole pixel (where Qt's sizes overflow and
-// it shows no window). Empty when it can be.
+// QT_SCALE_FACTOR, the screen's or the font's dots per inch) on any screen: a ratio that is not a
+// positive number, or one at which the table would not fill a device pixel. Empty when it can be.
+// Asked before the screen's geometry, which at such a ratio holds sizes that overflow an int.
+QString RatioProblem(double ratio);
+
+// Why it cannot be shown at `ratio` on a screen of that many pixels at that ratio: RatioProblem's
+// reasons, or a ratio at which the screen has not a whole pixel (where Qt's sizes overflow and it
+// shows no window). Empty when it can be.
 QString ScaleProblem(double ratio, QSize screen);
 
 // Why a window of `window` pixels cannot be shown at `ratio`: Qt paints it into a buffer of its
