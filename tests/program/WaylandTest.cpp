@@ -211,6 +211,21 @@ TEST(WaylandTest, AStartThatCannotShowTheWindowIsRefusedInOneLine) {
     }
 }
 
+// A compositor without outputs: Qt stands in a screen of no size, and the refusal says that
+// there is no screen, not that a ratio of 1 is too large for it.
+TEST(WaylandTest, ACompositorWithoutAScreenIsRefusedSayingSo) {
+    const TCompositor none(false);
+    ASSERT_TRUE(none.Ready);
+    const auto [status, text] = Started(none, {});
+    EXPECT_EQ(status, 1) << text.toStdString();
+    // After Qt's own note of the screen it stands in.
+    EXPECT_TRUE(text.contains("billiards: cannot open the game window: there is no screen"))
+        << text.toStdString();
+    EXPECT_EQ(text.count("billiards:"), 1) << text.toStdString();
+    EXPECT_FALSE(text.contains("Sanitizer:") || text.contains("runtime error"))
+        << text.toStdString();
+}
+
 }  // namespace
 
 // CTest counts this status as a skip.

@@ -36,9 +36,10 @@ QString RatioSources() {
     return set.join(", ");
 }
 
-bool Refused(const QString& problem) {
-    const QString line =
-        "billiards: cannot open the game window: " + problem + " (" + RatioSources() + ")";
+// `sources`: the problem is the ratio's, and the refusal names what set it.
+bool Refused(const QString& problem, bool sources = true) {
+    const QString line = "billiards: cannot open the game window: " + problem +
+                         (sources ? " (" + RatioSources() + ")" : QString());
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     return false;
 }
@@ -67,6 +68,12 @@ QString ScaleProblem(double ratio, QSize screen) {
     return {};
 }
 
+QString ScreenProblem(QSize screen, QSizeF physical) {
+    if (screen.isEmpty() && physical.isEmpty())
+        return "there is no screen to show it on (the desktop has none)";
+    return {};
+}
+
 QString BufferProblem(double ratio, QSize window) {
     const double width = std::ceil(window.width() * ratio);
     const double height = std::ceil(window.height() * ratio);
@@ -85,6 +92,9 @@ bool FitScreenScale(std::unique_ptr<QApplication>& application, int& argc, char*
     if (const QString problem = RatioProblem(ratio); !problem.isEmpty()) return Refused(problem);
     const QScreen* primary = QGuiApplication::primaryScreen();
     const QSize screen = primary ? primary->geometry().size() : QSize(1, 1);
+    const QSizeF physical = primary ? primary->physicalSize() : QSizeF(1, 1);
+    if (const QString problem = ScreenProblem(screen, physical); !problem.isEmpty())
+        return Refused(problem, false);
     if (const QString problem = ScaleProblem(ratio, screen); !problem.isEmpty())
         return Refused(problem);
     if (ratio >= 1) return true;

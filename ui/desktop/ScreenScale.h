@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <QWidget>
 #include <initializer_list>
@@ -22,6 +23,11 @@ QString RatioProblem(double ratio);
 // reasons, or a ratio at which the screen has not a whole pixel (where Qt's sizes overflow and it
 // shows no window). Empty when it can be.
 QString ScaleProblem(double ratio, QSize screen);
+
+// Why the game window cannot be shown on the primary screen, of `screen` pixels and `physical`
+// millimetres, whatever the ratio: where the desktop has no screen (a compositor without outputs)
+// Qt stands in one of no size in either measure. Empty when there is a screen.
+QString ScreenProblem(QSize screen, QSizeF physical);
 
 // Why a window of `window` pixels cannot be shown at `ratio`: Qt paints it into a buffer of its
 // size in device pixels, and past MaxBufferSide of them on a side that buffer costs gigabytes,
