@@ -74,6 +74,11 @@ QString ScreenProblem(QSize screen, QSizeF physical) {
     return {};
 }
 
+std::optional<double> FactorForOneToOne(double ratio, double set) {
+    if (ratio >= 1) return std::nullopt;
+    return set / ratio;
+}
+
 QString BufferProblem(double ratio, QSize window) {
     const double width = std::ceil(window.width() * ratio);
     const double height = std::ceil(window.height() * ratio);
@@ -97,12 +102,12 @@ bool FitScreenScale(std::unique_ptr<QApplication>& application, int& argc, char*
         return Refused(problem, false);
     if (const QString problem = ScaleProblem(ratio, screen); !problem.isEmpty())
         return Refused(problem);
-    if (ratio >= 1) return true;
     // Below one Qt paints a window unscaled into a window scaled down, which cuts it off: the
     // game is shown at one to one instead.
-    const double factor = EnvironmentScaleFactor() / ratio;
+    const std::optional<double> factor = FactorForOneToOne(ratio, EnvironmentScaleFactor());
+    if (!factor) return true;
     application.reset();
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'g', 17));
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(*factor, 'g', 17));
     application = OpenWindowSystem(argc, argv);
     return application != nullptr;
 }

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 namespace ui {
 
@@ -34,6 +35,11 @@ QString ScreenProblem(QSize screen, QSizeF physical);
 // and past two of them Qt's painting fails and crashes. Empty when it can.
 inline constexpr int MaxBufferSide = 16384;
 QString BufferProblem(double ratio, QSize window);
+
+// The QT_SCALE_FACTOR to open the window system anew at, for the game to be shown at one to one
+// where the primary screen's ratio is `ratio` and QT_SCALE_FACTOR was `set` (1 when not set):
+// none at a ratio of one or more.
+std::optional<double> FactorForOneToOne(double ratio, double set);
 
 // Checks the primary screen's ratio: prints one line and returns false for one that cannot show
 // the window; for one below one, opens the window system anew at one to one.
