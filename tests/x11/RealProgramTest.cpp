@@ -351,7 +351,8 @@ TEST_F(RealProgramTest, ATapOnAltShowsTheMenusKeyboardModeAndAClickOnTheTableLea
 }
 
 // A ratio at which the window's own buffer would pass what Qt can paint (it crashed from about
-// 31) is refused in one line that names what set it, an X resource too.
+// 31) is refused in one line that names what set it, an X resource too; so is one too small to
+// measure, before the screen's geometry (whose sizes overflow at it) is asked.
 TEST_F(RealProgramTest, ARatioTooLargeForTheWindowsBufferIsRefusedNamingWhatSetIt) {
     const struct {
         const char* setting;  // a variable, or the X resource Xft.dpi
@@ -363,6 +364,9 @@ TEST_F(RealProgramTest, ARatioTooLargeForTheWindowsBufferIsRefusedNamingWhatSetI
         {"QT_FONT_DPI=3000", "(QT_FONT_DPI=\"3000\")"},
         {"QT_FONT_DPI=1000000", "(QT_FONT_DPI=\"1000000\")"},
         {"QT_SCALE_FACTOR=-0", "scale factor -0 is not"},
+        {"QT_SCALE_FACTOR=1e-10", "scale factor 1e-10 is too small"},
+        {"QT_SCALE_FACTOR=1e-300", "scale factor 1e-300 is too small"},
+        {"QT_SCREEN_SCALE_FACTORS=1e-300", "(QT_SCREEN_SCALE_FACTORS=\"1e-300\")"},
         {"Xft.dpi:\t3360\n", "Xft.dpi)"},  // as xrdb -merge writes it
     };
     const Atom resources = XInternAtom(Connection, "RESOURCE_MANAGER", False);
