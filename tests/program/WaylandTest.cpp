@@ -6,6 +6,7 @@
 // window's key event sent in this process, as the widget tests send it; what it shows is read
 // from outside again.
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 
 #include <QApplication>
 #include <QDir>
@@ -15,22 +16,30 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "DisplayServer.h"
 #include "ui/Program.h"
 #include "ui/desktop/Fonts.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 // A headless weston with the desktop shell, drawing with pixman so that there is something to
-// photograph, on a socket of its own; its screenshooter is open to any client (--debug).
+// photograph, on a socket of its own; its screenshooter is open to any client (--debug). It
+// ends with this process, however that ends.
 class TCompositor {
 public:
     TCompositor() {
         qputenv("XDG_RUNTIME_DIR", RuntimeDir.path().toLocal8Bit());
         Weston.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        Weston.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
         Weston.start("weston", {"--backend=headless-backend.so", "--use-pixman", "--debug",
                                 "--width=1280", "--height=800", "--no-config", "--socket=" + Socket,
                                 "--log=" + RuntimeDir.filePath("log")});
@@ -44,6 +53,10 @@ public:
         if (!Weston.waitForFinished(5000)) Weston.kill();
     }
     bool Ready = false;
+
+    // Left running for the rest of this process, its folder removed: its client cannot see
+    // it go.
+    void Abandon() { RuntimeDir.remove(); }
 
     // The whole output as the compositor shows it, or a null image.
     QImage Screenshot() const {
@@ -165,5 +178,17 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     ui::MapFonts();
     QDir::setCurrent(BILLIARDS_PICTURES_DIR);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    // Qt 6.4's Wayland client, torn down, hangs now and then: its event thread, told to stop
+    // just after the main thread has prepared a read for it, leaves that read pending, and its
+    // frame thread then waits for it for ever. So the application is left standing, and so is
+    // the compositor, which would otherwise be seen to go and end the process with status 1
+    // ("The Wayland connection broke"). The tests have destroyed the program's windows.
+    compositor.Abandon();
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();
+#endif
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(status);
 }
