@@ -8,15 +8,18 @@ program=$1 version=$2
 scratch=$(mktemp -d)
 server=""
 trap 'kill $server 2>/dev/null; rm -rf "$scratch"' EXIT
-mkdir -m 700 "$scratch/runtime"
+mkdir -m 700 "$scratch/runtime" "$scratch/cache"
 failures=0
 
-# run NAME STATUS SETTINGS ARGUMENTS...: runs the program with only those environment settings.
+# run NAME STATUS SETTINGS ARGUMENTS...: runs the program with only those environment settings,
+# and a cache folder of its own: without one that it can write (a build daemon's HOME is none)
+# fontconfig says so on standard error.
 run() {
     name=$1 expected=$2 settings=$3
     shift 3
     # shellcheck disable=SC2086 # the settings are split into their words
-    env -i PATH="$PATH" XDG_RUNTIME_DIR="$scratch/runtime" $settings "$program" "$@" \
+    env -i PATH="$PATH" XDG_RUNTIME_DIR="$scratch/runtime" XDG_CACHE_HOME="$scratch/cache" \
+        $settings "$program" "$@" \
         >"$scratch/out" 2>"$scratch/err"
     status=$?
     if [ "$status" -ne "$expected" ]; then
