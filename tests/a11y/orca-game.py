@@ -92,10 +92,10 @@ def table_description():
 keys = subprocess.run([key_game], check=True, capture_output=True, text=True).stdout.splitlines()
 shots = [line.split() for line in keys if line and not line.startswith("#")]
 
-# Started by the interpreter, not under its own name: an Orca already running elsewhere for
-# this user (it looks for processes named so) neither stops this one nor is stopped by it.
+# Another Orca of this user, which would keep this one from starting, is out of sight:
+# orca-game.sh plays in a process namespace of its own.
 orca_output = open(home + "/orca.out", "w")
-orca = subprocess.Popen(["/usr/bin/python3", shutil.which("orca"), "-u", home + "/prefs", "--debug-file=" + log], env=env,
+orca = subprocess.Popen(["orca", "-u", home + "/prefs", "--debug-file=" + log], env=env,
                         stdout=orca_output, stderr=subprocess.STDOUT)
 game = None
 try:

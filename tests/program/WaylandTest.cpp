@@ -6,6 +6,7 @@
 // window's key event sent in this process, as the widget tests send it; what it shows is read
 // from outside again.
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 
 #include <QApplication>
 #include <QDir>
@@ -15,7 +16,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 
@@ -23,11 +26,16 @@
 #include "ui/Program.h"
 #include "ui/desktop/Fonts.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 // A headless weston with the desktop shell, drawing with pixman so that there is something to
 // photograph, on a socket of its own; its screenshooter is open to any client (--debug). Its
-// output is 1280 x 800, or there is none (`outputs` false).
+// output is 1280 x 800, or there is none (`outputs` false). It ends with this process, however
+// that ends.
 class TCompositor {
 public:
     explicit TCompositor(bool outputs = true) {
@@ -43,6 +51,7 @@ public:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_RUNTIME_DIR", RuntimeDir.path());
         Weston.setProcessEnvironment(environment);
+        Weston.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
         Weston.start("weston", options);
         Ready =
             Weston.waitForStarted(5000) &&
@@ -63,6 +72,10 @@ public:
         environment.remove("DISPLAY");  // no X to fall back on
         return environment;
     }
+
+    // Left running for the rest of this process, its folder removed: its client cannot see
+    // it go.
+    void Abandon() { RuntimeDir.remove(); }
 
     // The whole output as the compositor shows it, or a null image.
     QImage Screenshot() const {
@@ -252,5 +265,17 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     ui::MapFonts();
     QDir::setCurrent(BILLIARDS_PICTURES_DIR);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    // Qt 6.4's Wayland client, torn down, hangs now and then: its event thread, told to stop
+    // just after the main thread has prepared a read for it, leaves that read pending, and its
+    // frame thread then waits for it for ever. So the application is left standing, and so is
+    // the compositor, which would otherwise be seen to go and end the process with status 1
+    // ("The Wayland connection broke"). The tests have destroyed the program's windows.
+    compositor.Abandon();
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();
+#endif
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(status);
 }
