@@ -1039,8 +1039,14 @@ TEST_F(RealProgramTest, WithoutAudioTheGameStartsSilentlyWithOneLine) {
         {"ALSOFT_DRIVERS=pulse", "PULSE_SERVER=unix:/nonexistent/billiards"},
         {"ALSOFT_DRIVERS=alsa"},  // where there is no sound card
     };
-    for (const auto& setup : setups) {
+    // Under the leak checker, its list of the suppressions it used is no line of the game's (a
+    // leak it reports still is).
+    const char* lsan = std::getenv("LSAN_OPTIONS");
+    const std::string quietLsan =
+        std::string("LSAN_OPTIONS=") + (lsan ? lsan : "") + ":print_suppressions=0";
+    for (auto setup : setups) {
         SCOPED_TRACE(setup[0]);
+        setup.push_back(quietLsan);
         std::remove(ErrorFile.c_str());
         StartLogged(setup);
         Window window = 0;
