@@ -100,7 +100,7 @@ struct TPlayer::TImpl {
     TClock::time_point QuietAt;
     std::FILE* Journal = nullptr;
 
-    std::thread Thread;  // last: started once the rest is in place
+    std::thread Thread;  // last: started by Begin, once the rest is in place
 };
 
 TPlayer::TImpl::TImpl() {
@@ -108,7 +108,6 @@ TPlayer::TImpl::TImpl() {
     // (Before the thread, which reads it when it opens the library.)
     setenv("ALSOFT_LOGLEVEL", "0", 0);
     if (const char* path = std::getenv("BILLIARDS_SOUND_LOG")) Journal = std::fopen(path, "w");
-    Thread = std::thread([this] { Run(); });
 }
 
 TPlayer::TImpl::~TImpl() {
@@ -117,7 +116,7 @@ TPlayer::TImpl::~TImpl() {
         Stopping = true;
     }
     Wake.notify_one();
-    Thread.join();
+    if (Thread.joinable()) Thread.join();
     if (Journal) std::fclose(Journal);
 }
 
@@ -284,6 +283,10 @@ void TPlayer::TImpl::Run() {
 
 TPlayer::TPlayer() : Impl(std::make_unique<TImpl>()) {}
 TPlayer::~TPlayer() = default;
+
+void TPlayer::Begin() {
+    if (!Impl->Thread.joinable()) Impl->Thread = std::thread([impl = Impl.get()] { impl->Run(); });
+}
 
 void TPlayer::Play(const TCue& cue) {
     {

@@ -45,8 +45,7 @@ private:
     }
     void Connect();
 
-    // First, so that the device opens while the windows are made, and gone last, after the
-    // table's sound that plays on it.
+    // Gone last, after the table's sound that plays on it.
     std::unique_ptr<sound::TPlayer> Speaker;
     std::unique_ptr<TForm1> MainWindow;
     // Told before the game goes, and gone after it.

@@ -831,9 +831,10 @@ protected:
         if (HasFatalFailure() || IsSkipped()) return;
         std::FILE* conf = std::fopen(Conf.c_str(), "w");
         ASSERT_TRUE(conf);
+        // Undithered: the library's dither would write a silence as noise of one step.
         std::fprintf(conf,
                      "drivers = wave\nchannels = stereo\nsample-type = int16\n"
-                     "frequency = 44100\n[wave]\nfile = %s\n",
+                     "frequency = 44100\ndither = false\n[wave]\nfile = %s\n",
                      Wave.c_str());
         std::fclose(conf);
     }
@@ -1017,11 +1018,10 @@ TEST_F(SoundTest, ABreakIsHeardWhenWhereAndAsHardAsItsBallsMeet) {
 }
 
 // "Звук" in the game menu switched off: the same break, and nothing played or recorded.
-// Disabled: since the merge of the program owning the game the keys below no longer reach the
-// item (the sound plays on); to be mended.
-TEST_F(SoundTest, DISABLED_SwitchedOffTheBreakIsNotHeard) {
+TEST_F(SoundTest, SwitchedOffTheBreakIsNotHeard) {
     ASSERT_NE(Start(), 0u);
-    Type({XK_F10, XK_Down, XK_Down, XK_Down, XK_Return});  // the fourth item
+    // F10 opens the game menu with no item chosen: the first Down chooses the first item.
+    Type({XK_F10, XK_Down, XK_Down, XK_Down, XK_Down, XK_Return});  // the fourth, "Звук"
     std::this_thread::sleep_for(300ms);
     Break();
     const recording::TLog log = recording::ReadLog(Log);
@@ -1039,8 +1039,14 @@ TEST_F(RealProgramTest, WithoutAudioTheGameStartsSilentlyWithOneLine) {
         {"ALSOFT_DRIVERS=pulse", "PULSE_SERVER=unix:/nonexistent/billiards"},
         {"ALSOFT_DRIVERS=alsa"},  // where there is no sound card
     };
-    for (const auto& setup : setups) {
+    // Under the leak checker, its list of the suppressions it used is no line of the game's (a
+    // leak it reports still is).
+    const char* lsan = std::getenv("LSAN_OPTIONS");
+    const std::string quietLsan =
+        std::string("LSAN_OPTIONS=") + (lsan ? lsan : "") + ":print_suppressions=0";
+    for (auto setup : setups) {
         SCOPED_TRACE(setup[0]);
+        setup.push_back(quietLsan);
         std::remove(ErrorFile.c_str());
         StartLogged(setup);
         Window window = 0;
