@@ -43,7 +43,8 @@ std::string Describe(const game::TGameEvent& event) {
 class TRecorder : public game::IGameListener {
 public:
     void OnGameEvent(const game::TGameEvent& event) override {
-        Line += (Line.empty() ? "" : " ") + Describe(event);
+        if (!Line.empty()) Line += ' ';
+        Line += Describe(event);
     }
     std::string Line;
 };
