@@ -137,7 +137,7 @@ test)
     done
     for triple in $CROSS_TRIPLES; do
         echo "== $triple, under qemu"
-        grep -E "Test +#.*GoldenTrace" "build-cross-$triple/check.log" || true
+        grep -E "Test +#.*(GoldenTrace|without_sse2)" "build-cross-$triple/check.log" || true
         grep -E "tests passed" "build-cross-$triple/check.log" || true
     done
     if [ "$cross_status" -ne 0 ]; then
