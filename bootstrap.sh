@@ -19,7 +19,13 @@ PLAY_PACKAGES="cmake make g++ qt6-base-dev zlib1g-dev libopenal-dev fonts-libera
 TEST_PACKAGES="libgtest-dev libbenchmark-dev libx11-dev libxtst-dev xvfb xauth
     weston qt6-wayland at-spi2-core dbus-bin dbus-daemon openbox desktop-file-utils appstream
     dpkg-dev binutils file reuse lintian git xz-utils clang libclang-rt-14-dev orca
-    python3-pyatspi g++-i686-linux-gnu g++-aarch64-linux-gnu g++-s390x-linux-gnu qemu-user"
+    python3-pyatspi g++-i686-linux-gnu g++-aarch64-linux-gnu g++-arm-linux-gnueabihf
+    g++-arm-linux-gnueabi g++-mips64el-linux-gnuabi64 g++-mipsel-linux-gnu
+    g++-powerpc64le-linux-gnu g++-s390x-linux-gnu qemu-user"
+# Debian 12's release architectures but amd64, as their cross compilers' triples: i386, arm64,
+# armhf, armel, mips64el, mipsel, ppc64el and s390x.
+CROSS_TRIPLES="i686-linux-gnu aarch64-linux-gnu arm-linux-gnueabihf arm-linux-gnueabi
+    mips64el-linux-gnuabi64 mipsel-linux-gnu powerpc64le-linux-gnu s390x-linux-gnu"
 
 install_missing() {  # the packages
     missing=""
@@ -72,18 +78,21 @@ test)
         ls -A build/test-tmp >&2
         exit 1
     fi
-    # The part without Qt for i386, arm64 and s390x, run under qemu, must pass its tests and
-    # the golden traces bit for bit, with the pictures painted here: in the background, while
-    # the rest goes on.
+    # The part without Qt for every other release architecture, run under qemu, must pass its
+    # tests and the golden traces bit for bit, with the pictures painted here: in the
+    # background, while the rest goes on. The soak, most of their tests' time under an
+    # emulator, is left to the first build. They are optimised as the package is, without the
+    # debugging information that no one reads here (a third of their build's time).
     cross_pids=""
-    for triple in i686-linux-gnu aarch64-linux-gnu s390x-linux-gnu; do
+    for triple in $CROSS_TRIPLES; do
         mkdir -p "build-cross-$triple"
         (
             build "build-cross-$triple" -DCMAKE_TOOLCHAIN_FILE=cmake/DebianCross.cmake \
                 -DBILLIARDS_CROSS="$triple" -DBILLIARDS_QT=OFF \
+                -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
                 -DBILLIARDS_PICTURES_FROM="$(pwd)/build/pictures" \
                 -DBILLIARDS_GTEST_SOURCE_DIR=/usr/src/googletest &&
-                ctest --test-dir "build-cross-$triple" --output-on-failure -j "$jobs"
+                ctest --test-dir "build-cross-$triple" --output-on-failure -j "$jobs" -LE soak
         ) >"build-cross-$triple/check.log" 2>&1 &
         cross_pids="$cross_pids $!"
     done
@@ -126,9 +135,9 @@ test)
     for pid in $cross_pids; do
         wait "$pid" || cross_status=1
     done
-    for triple in i686-linux-gnu aarch64-linux-gnu s390x-linux-gnu; do
+    for triple in $CROSS_TRIPLES; do
         echo "== $triple, under qemu"
-        grep -E "Test +#.*GoldenTrace" "build-cross-$triple/check.log" || true
+        grep -E "Test +#.*(GoldenTrace|without_sse2)" "build-cross-$triple/check.log" || true
         grep -E "tests passed" "build-cross-$triple/check.log" || true
     done
     if [ "$cross_status" -ne 0 ]; then

@@ -26,4 +26,14 @@ if(NOT BILLIARDS_DOUBLE_ARITHMETIC)
                         "is not 0), so the game would give other bits than everywhere else")
   endif()
   target_compile_options(billiards_flags INTERFACE -msse2 -mfpmath=sse)
+  # Every program checks for SSE2 before any code built with it can run, and refuses with a
+  # line that says why, where it would otherwise die of an illegal instruction. The check
+  # itself is built without SSE (its source's options come after the target's), and without
+  # link-time optimisation, which would mix its options with the rest's.
+  set(BILLIARDS_REQUIRE_SSE2 ON)
+  add_library(billiards_require_sse2 OBJECT ${CMAKE_CURRENT_LIST_DIR}/RequireSse2.cpp)
+  set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/RequireSse2.cpp PROPERTIES
+                              COMPILE_OPTIONS "-mno-sse;-mfpmath=387;-fno-lto")
+  target_sources(billiards_flags INTERFACE
+    "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:billiards_require_sse2>>")
 endif()

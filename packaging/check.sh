@@ -174,9 +174,16 @@ if (cd "$build" && cpack -B "$scratch/package" >/dev/null); then
         dpkg-deb -x "$deb" "$scratch/deb" || fail "dpkg-deb -x $deb"
         check_files "$scratch/deb/usr" /usr
         depends=$(dpkg-deb -f "$deb" Depends)
-        for package in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2 fonts-comfortaa; do
+        # On i386 the package needs SSE2, and says so.
+        sse2=""
+        [ "$arch" = i386 ] && sse2=sse2-support
+        for package in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2 fonts-comfortaa $sse2; do
             echo "$depends" | grep -q "$package" || fail "$deb: Depends lacks $package: $depends"
         done
+        if [ -n "$sse2" ]; then
+            dpkg-deb -f "$deb" Description | grep -q 'needs a processor with SSE2' ||
+                fail "$deb: the description does not say that it needs SSE2"
+        fi
         installed=$(dpkg-deb -f "$deb" Installed-Size)
         [ "$installed" -le "$max_installed_kib" ] ||
             fail "$deb: installs $installed KiB, more than $max_installed_kib KiB"

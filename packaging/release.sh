@@ -8,8 +8,9 @@
 #
 # A release is made only from the commit tagged vVERSION, with nothing left uncommitted, so
 # that no two trees go out as one version. --snapshot archives HEAD as it is, tagged or not,
-# for a test of the archive, as billiards-VERSION+gitYYYYMMDD.COMMIT; a snapshot is never
-# published.
+# for a test of the archive, as billiards-VERSION~gitYYYYMMDD.COMMIT while VERSION is not
+# released (tagged) yet, or billiards-VERSION+gitYYYYMMDD.COMMIT after its tag; a snapshot is
+# never published.
 set -eu
 
 snapshot=no
@@ -63,11 +64,14 @@ if [ -n "$problem" ]; then
         exit 1
     fi
     echo "$0: a snapshot, not a release: $problem" >&2
-    # Named as Debian names a snapshot: the release it follows, the day (UTC) of its commit and
-    # the commit, sorting after that release and before the next. The archive says so inside
-    # too, for the build to take as its version.
+    # Named as Debian names a snapshot: the version, the day (UTC) of its commit and the
+    # commit. Before the version's tag it is a step towards that release and sorts before it
+    # (~), so that the release upgrades it; past the tag it sorts after the release (+) and
+    # before the next. The archive says so inside too, for the build to take as its version.
+    after="~"
+    [ -n "$tagged" ] && after="+"
     day=$(TZ=UTC git -C "$top" show -s --date=format-local:%Y%m%d --format=%cd "$head")
-    version=$version+git$day.$(git -C "$top" rev-parse --short=7 "$head")
+    version=$version${after}git$day.$(git -C "$top" rev-parse --short=7 "$head")
     # (Before any --prefix, which some versions of git put before its path and some do not.)
     set -- "--add-virtual-file=billiards-$version/packaging/snapshot-version:$version
 "

@@ -26,9 +26,9 @@ inline bool OnPath(const std::string& program) {
     std::string_view rest = path ? path : "";
     while (true) {
         const std::size_t colon = rest.find(':');
-        std::string folder(rest.substr(0, colon));
+        std::string_view folder = rest.substr(0, colon);
         if (folder.empty()) folder = ".";
-        if (access((folder + "/" + program).c_str(), X_OK) == 0) return true;
+        if (access((std::string(folder) + "/" + program).c_str(), X_OK) == 0) return true;
         if (colon == std::string_view::npos) return false;
         rest.remove_prefix(colon + 1);
     }

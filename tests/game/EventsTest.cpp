@@ -67,7 +67,8 @@ public:
             if (!WithContacts) return;
             Contacts.push_back(event);
         }
-        Line += (Line.empty() ? "" : " ") + Describe(event);
+        if (!Line.empty()) Line += ' ';
+        Line += Describe(event);
         if (const auto* aim = std::get_if<game::TCueAimed>(&event))
             if (aim->DirX != State.Cue.Dir.X || aim->DirY != State.Cue.Dir.Y) Line += "(wrong)";
     }

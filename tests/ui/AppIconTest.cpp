@@ -5,7 +5,7 @@
 // smooth edges above, transparent corners at every size.
 #include <gtest/gtest.h>
 
-#include <QSet>
+#include <set>
 
 #include "ui/desktop/AppIcon.h"
 
@@ -20,13 +20,13 @@ TEST(AppIconTest, FlatUpToThirtyTwoPixelsSmoothAbove) {
         EXPECT_EQ(qAlpha(icon.pixel(size - 1, size - 1)), 0);
         EXPECT_EQ(icon.pixel(size / 2, size / 2) | 0xff000000, icon.pixel(size / 2, size / 2));
 
-        QSet<QRgb> colours;
+        std::set<QRgb> colours;
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x) colours.insert(icon.pixel(x, y));
         if (size <= 32)
-            EXPECT_LE(colours.size(), 16);
+            EXPECT_LE(colours.size(), 16u);
         else
-            EXPECT_GT(colours.size(), 40);  // blended edges between the flat colours
+            EXPECT_GT(colours.size(), 40u);  // blended edges between the flat colours
     }
 }
 

@@ -118,10 +118,9 @@ TEST(FloatTextTest, ANulIsQuotedAsItsSymbolAndTheRestStays) {
     const QString nul(QChar(0));
     EXPECT_EQ(Refusal(nul + "1" + nul + nul + "x", ','),
               "'\u24001\u2400\u2400x' is not a valid floating point value");
+    const std::string symbols = QString(100, QChar(0x2400)).toStdString();
     EXPECT_EQ(Refusal(QString(300, QChar(0)), '.'),
-              "'" + QString(100, QChar(0x2400)).toStdString() + "\u2026" +
-                  QString(100, QChar(0x2400)).toStdString() +
-                  "' is not a valid floating point value");
+              "'" + symbols + "\u2026" + symbols + "' is not a valid floating point value");
 }
 
 TEST(FloatTextTest, ANumberBeyondADoubleIsAnOverflow) {
