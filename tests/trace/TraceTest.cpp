@@ -177,9 +177,9 @@ std::string Turns(const std::string& out) {
         const bool end = line.starts_with("{\"event\":\"end\"");
         if (!end && !line.starts_with("{\"event\":\"ai\"")) continue;
         const auto t = line.find("\"t\":") + 4;
-        turns += (turns.empty() ? "" : " ") + std::string(end ? "end" : "ai") + "@" +
-                 line.substr(t, line.find(',', t) - t);
-        if (end) turns += "/" + line.substr(line.find("\"player\":") + 9, 1);
+        if (!turns.empty()) turns += ' ';
+        turns.append(end ? "end" : "ai").append("@").append(line, t, line.find(',', t) - t);
+        if (end) turns.append("/").append(line, line.find("\"player\":") + 9, 1);
     }
     return turns;
 }
