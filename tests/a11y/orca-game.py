@@ -2,9 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Billiards developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Plays a whole game against the computer from the keys alone with the desktop's screen reader
-(Orca) listening, and checks what it says: the start, a pot, a passed turn and the winner. How
-late each piece of news starts, as a voice says it (speech_model.py, from Orca's log), for a
-player who waits for the speech to end before the keys, is written beside what it said.
+(Orca) listening, and checks what it says: the start, a pot, a passed turn and the winner, and
+that each piece of news starts in time as a voice says it (speech_model.py, from Orca's log),
+for a player who waits for the speech to end before the keys.
 Orca runs in a home of its own, its debug log recording every line it speaks (no speech
 server is needed for that). The player's keys come from the key_game tool, which played the
 same game headless: the real program plays the same bits.
@@ -103,13 +103,14 @@ def wait_for(test, seconds, what):
 
 
 def table_description():
+    # Whose turn and the score: the news bar's name.
     for app in pyatspi.Registry.getDesktop(0):
         if app and app.name == "billiards":
             stack = [app]
             while stack:
                 node = stack.pop()
-                if node.getRole() == pyatspi.ROLE_IMAGE and node.name == "Бильярдный стол":
-                    return node.description
+                if node.getRole() == pyatspi.ROLE_STATUS_BAR:
+                    return node.name
                 stack.extend(c for c in node if c is not None)
     return ""
 
@@ -186,19 +187,27 @@ with open(os.path.join(os.path.dirname(spoken_out) or ".", "orca-model.txt"), "w
     out.write(model + "\n")
 print(model)
 checks = {
-    "the start": r"^notification Новая игра\. Ход игрока Player 1\. Счёт: Player 1 — 0, "
-                 r"Player 2 — 0\. Стрелки",
-    "a pot": r"^notification Шар \d+ забит\. Счёт: ",
-    "a passed turn": r"^notification Ход игрока Player2\. Счёт: ",
-    "the computer's shot": r"^notification Удар игрока Player2, сила \d+\.",
-    "the winner": r"^notification .*Игра окончена: (победил игрок Player[12]|ничья)\. Счёт: ",
+    "the start": r"^Ход игрока Player 1\. Клавиши: F1\. ",
+    "the computer": r"^Компьютер — игрок Player2\.",
+    "a pot": r"(^|\. )Шар \d+ в лузе\.",
+    "the computer's shot": r"(^|\. )Удар компьютера\.",
+    "the score": r"(^|\. )Ход игрока Player1\. Счёт \d+:\d+\.",
+    "the winner": r"(^|\. )(Победил (игрок Player[12]|компьютер)|Ничья), счёт \d+:\d+\. "
+                  r"Новая игра: ",
 }
 missing = [what for what, pattern in checks.items() if not any(re.search(pattern, s) for s in said)]
 if missing:
     fail("not said: " + ", ".join(missing))
 # Every pot, not only one: as many as the final score counts.
-pots = [s for s in said if re.search(r"^notification Шар \d+ забит\. ", s)]
-final = re.search(r"Игра окончена: .*Счёт: Player1 — (\d+), Player2 — (\d+)\.", "\n".join(said))
-if final and len(pots) != int(final.group(1)) + int(final.group(2)):
-    fail(f"{len(pots)} pots said, the score counts {int(final.group(1)) + int(final.group(2))}")
+pots = sum(len(re.findall(r"(?:^|\. )Шар \d+ в лузе", s)) for s in said)
+final = re.search(r"(?:Победил [^,]*|Ничья), счёт (\d+):(\d+)\.", "\n".join(said))
+if final and pots != int(final.group(1)) + int(final.group(2)):
+    fail(f"{pots} pots said, the score counts {int(final.group(1)) + int(final.group(2))}")
+# A piece of news starts within 2 s of its event as a rule; a turn told right after a pot, both
+# behind what Orca says of a strike from the force bar ("space", then the table taking the
+# keys: 1.7 s), comes at 2.1 s: the bound leaves it that room.
+LATEST = 2.5
+late = [p for p in pieces if p[2] > LATEST]
+if late:
+    fail(f"news later than {LATEST} s: " + "; ".join(f"{p[1]!r} {p[2]:.1f} s" for p in late))
 print(f"{len(said)} lines said, {len(shots)} shots from the keys; written to {spoken_out}")

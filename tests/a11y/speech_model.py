@@ -20,14 +20,15 @@ STAMP = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - ")
 KEY_PRESS = "KEYBOARD_EVENT:  type=ATSPI_KEY_PRESSED_EVENT"
 
 # The kinds of news, by the words that start a sentence of it (the table's old description
-# included, which said the striker and the turn too).
+# included, which said the striker and the turn too; the winner window's own text, read after
+# the news, is not counted).
 KINDS = [
     ("new game", re.compile(r"^Новая игра\.")),
     ("strike", re.compile(r"^(Удар|Шары катятся, бил)")),
-    ("pot", re.compile(r"^Шар \d+ забит")),
+    ("pot", re.compile(r"^Шар \d+ (забит|в лузе)")),
     ("cue ball lost", re.compile(r"^Биток в лузе")),
-    ("winner", re.compile(r"^(Игра окончена|Ничья|Победил)")),
-    ("turn", re.compile(r"^(Ход |Игрок .* бьёт ещё раз)")),
+    ("winner", re.compile(r"^(Игра окончена|Ничья|Победил .*, счёт)")),
+    ("turn", re.compile(r"^(Ход |Игрок .* бьёт ещё раз|Снова игрок)")),
 ]
 SENTENCE_END = re.compile(r"(?<=[.!])\s+")
 
