@@ -556,6 +556,21 @@ TEST_F(AccessibilityTest, F10OpensTheMenuAndEscapeThenClosesOnlyIt) {
     }
 }
 
+// The menu bar's last item has no menu: F10, Right moves to it, and Return opens its window.
+TEST_F(AccessibilityTest, F10RightAndReturnOpenTheAboutWindow) {
+    Key(TableWidget(), Qt::Key_F10);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    Key(menu, Qt::Key_Right);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    ASSERT_EQ(Str(F().menuBar()->activeAction()->text()), "О программе");
+    QWidget* keys = QApplication::focusWidget();
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(keys, F().menuBar());  // the item has the keys, and a screen reader hears it
+    Key(keys, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([] { return ui::Form4->isVisible(); }, 2000));
+}
+
 TEST(NarratorTest, DirectionsAndCushionsReadAsSaid) {
     struct TCase {
         game::TAimView view;
