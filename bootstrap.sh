@@ -11,7 +11,7 @@ set -eu
 cd "$(dirname "$0")"
 
 # What building and playing the game needs.
-PLAY_PACKAGES="cmake make g++ qt6-base-dev fonts-liberation2 fonts-comfortaa"
+PLAY_PACKAGES="cmake make g++ qt6-base-dev zlib1g-dev libopenal-dev fonts-liberation2 fonts-comfortaa"
 # What the tests need besides: the test libraries, the virtual X server (and xauth, for one
 # that refuses) and the headless Wayland compositor with Qt's Wayland plugin, the accessibility
 # bus and a window manager, the screen reader with a voice that times what it says, the

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "game/TestSeam.h"
 #include "tools/headless/PaintingWindow.h"
 
 namespace {
@@ -59,8 +60,8 @@ public:
     void Draw(const TPositions& balls) {
         for (int i = 1; i <= game::BallCount; ++i)
             Game.FixtureState().Ball(i).SetPos({balls[i - 1].X, balls[i - 1].Y});
-        Game.DrawTable();
-        Game.DrawBalls();
+        game::TTestSeam(Game).DrawTable();
+        game::TTestSeam(Game).DrawBalls();
         benchmark::DoNotOptimize(Window.Painted.Image().constBits());
     }
 
@@ -91,10 +92,10 @@ void BM_WholeFrame(benchmark::State& state) {
     const TPositions start = Break().front();
     int which = 0;
     for (auto _ : state) {
-        frames.Game.FixturePictures().FixtureTable() = std::move(tables[which]);
+        game::TTestSeam(frames.Game).Pictures().FixtureTable() = std::move(tables[which]);
         frames.Draw(start);
-        frames.Game.CueDraw();
-        tables[which] = std::move(frames.Game.FixturePictures().FixtureTable());
+        game::TTestSeam(frames.Game).CueDraw();
+        tables[which] = std::move(game::TTestSeam(frames.Game).Pictures().FixtureTable());
         which ^= 1;
     }
 }

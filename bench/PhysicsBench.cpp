@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "BenchSupport.h"
+#include "game/TestSeam.h"
 #include "tools/headless/HeadlessWindow.h"
 
 namespace {
@@ -102,7 +103,7 @@ void BM_WholeBreakShot(benchmark::State& state) {
     for (auto _ : state) {
         b.Start.Restore(b.Game.FixtureState());
         b.Game.FixtureState().Phase = game::phAiming;
-        b.Game.CueReset();
+        game::TTestSeam(b.Game).CueReset();
         b.Game.Command(game::TCommand::Strike);
         while (b.Window.Timers[0].Enabled) {
             b.Game.Tick();

@@ -36,7 +36,7 @@ export TMPDIR="$scratch"
 limits="-malloc_limit_mb=65 -rss_limit_mb=512 -timeout=60"
 
 failed=0
-for target in text_to_float_fuzzer bitmap_fuzzer; do
+for target in text_to_float_fuzzer bitmap_fuzzer png_fuzzer; do
     binary="$build/fuzz/$target"
     corpus_name=${target%_fuzzer}
     if [ ! -x "$binary" ]; then

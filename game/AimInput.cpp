@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Aim.h"
+#include "Frame.h"
 #include "Game.h"
 
 namespace game {
 
 void TGame::AimAtObjectBall(int step) {
-    const TStep frame(*this);
+    const TStep frame(*this, "AimAtObjectBall");
+    if (!frame) return;
     if (State.Phase != phAiming) return;
     const TPointD dir = State.Cue.Dir;  // before the turn, for its report
     const bool unturned = AimedBall != 0 && dir.X == AimedDir.X && dir.Y == AimedDir.Y;
@@ -20,10 +22,12 @@ void TGame::AimAtObjectBall(int step) {
     CueShift(State.ShotForce);
     AimedBall = ball;
     AimedDir = State.Cue.Dir;
-    ReportAim(dir);
+    AimedPocket = -1;
+    ReportAim(dir, ball);
 }
 
 void TGame::TurnCueFinely(int direction) {
+    if (!Unlocked("TurnCueFinely")) return;
     TurnCue(direction > 0 ? FineTurnStep : -FineTurnStep);
 }
 

@@ -16,15 +16,15 @@ double Bounded(double v) {
 }
 }  // namespace
 
-void TBall::SetSpeed(double VX, double VY) {
-    VelX = Bounded(VX);
-    VelY = Bounded(VY);
+void TBall::SetSpeed(double vx, double vy) {
+    VelX = Bounded(vx);
+    VelY = Bounded(vy);
 }
 
-void TBall::Pot(const std::array<std::uint8_t, 2>& Score) {
+void TBall::Pot(const std::array<std::uint8_t, 2>& score) {
     SetSpeed(0, 0);
-    SetPos({static_cast<double>(ParkStart + ParkStep * Score[0]),
-            static_cast<double>(ParkStart + ParkStep * Score[1])});
+    SetPos({static_cast<double>(ParkStart + ParkStep * score[0]),
+            static_cast<double>(ParkStart + ParkStep * score[1])});
 }
 
 }  // namespace game

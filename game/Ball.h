@@ -31,7 +31,7 @@ struct TBall {
     }
     // The one place a velocity is set. Each component is kept within MaxVelocity pixels per
     // tick and a NaN becomes 0, so no restitution or friction can make a ball run away.
-    void SetSpeed(double VX, double VY);
+    void SetSpeed(double vx, double vy);
     double X() const { return PosX; }
     double Y() const { return PosY; }
     double VX() const { return VelX; }
@@ -39,7 +39,7 @@ struct TBall {
 
     // Takes a potted object ball off the table: parked at rest outside the picture at a spot
     // of its own. Called before the shooter's count rises.
-    void Pot(const std::array<std::uint8_t, 2>& Score);
+    void Pot(const std::array<std::uint8_t, 2>& score);
 };
 
 }  // namespace game

@@ -18,6 +18,9 @@ enum class TCommand : std::uint8_t {
     FineRight,     // Shift+Right: a tenth of a step clockwise
     NextBall,      // Page Down: straight at the next object ball by number
     PreviousBall,  // Page Up: straight at the one before
+    NextPot,       // Home: the cue and the force set for the next open pot, easiest first
+    PreviousPot,   // End: for the one before
+    Where,         // Return: where the cue ball and the aimed ball lie, told
     Quit,          // Escape: close the main window, which ends the program
 };
 

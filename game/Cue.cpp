@@ -26,7 +26,7 @@ bool AimAngle(double dx, double dy, double& angle) {
     return true;
 }
 
-void TCue::Reset(double bx, double by, TCuePoints& CueRest) {
+void TCue::Reset(double bx, double by, TCuePoints& cueRest) {
     Points[0] = {bx - 280, by - 5};
     Points[1] = {bx - 280, by + 5};
     Points[2] = {bx - 20, by + 1};
@@ -34,34 +34,33 @@ void TCue::Reset(double bx, double by, TCuePoints& CueRest) {
     Points[4] = Points[0];
     Points[5] = {bx - 280, by};
     Points[6] = {bx - 20, by};
-    Color = CueColor;
     ComputeDir();
-    CueRest = Points;
+    cueRest = Points;
 }
 
-void TCue::Rotate(double Angle, double bx, double by, TCuePoints& CueRest) {
+void TCue::Rotate(double angle, double bx, double by, TCuePoints& cueRest) {
     for (TPointD& p : Points) {
         const double dx = p.X - bx;
         const double dy = p.Y - by;
-        p.X = bx + Cos(Angle) * dx - Sin(Angle) * dy;
-        p.Y = by + Sin(Angle) * dx + Cos(Angle) * dy;
+        p.X = bx + Cos(angle) * dx - Sin(angle) * dy;
+        p.Y = by + Sin(angle) * dx + Cos(angle) * dy;
     }
     ComputeDir();
-    CueRest = Points;
+    cueRest = Points;
 }
 
-void TCue::Shift(std::int32_t Distance, TCuePoints& CueRest) {
+void TCue::Shift(std::int32_t distance, TCuePoints& cueRest) {
     // The axis points stay: only the drawn outline slides along the axis.
     for (int i = 0; i < OutlinePoints; ++i) {
-        Points[i].X = CueRest[i].X - Distance * Dir.X;
-        Points[i].Y = CueRest[i].Y - Distance * Dir.Y;
+        Points[i].X = cueRest[i].X - distance * Dir.X;
+        Points[i].Y = cueRest[i].Y - distance * Dir.Y;
     }
-    CueRest = Points;
+    cueRest = Points;
 }
 
 void TCue::Draw(ICanvas& canvas) const {
-    canvas.SetPenColor(Color);
-    canvas.SetBrushColor(Color);
+    canvas.SetPenColor(CueColor);
+    canvas.SetBrushColor(CueColor);
     canvas.PolygonAt(std::span(Points).first<OutlinePoints>());
 }
 

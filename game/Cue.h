@@ -21,15 +21,14 @@ bool AimAngle(double dx, double dy, double& angle);
 // CueRest is the saved copy of the points that Shift builds on, so that shifts add up.
 struct TCue {
     TCuePoints Points{};
-    TColor Color = 0;
     TPointD Dir{};
 
     // Lays the cue behind the ball at (bx, by), pointing in +x, not drawn back.
-    void Reset(double bx, double by, TCuePoints& CueRest);
+    void Reset(double bx, double by, TCuePoints& cueRest);
     // Turns all seven points about (bx, by); a positive angle turns clockwise on the screen.
-    void Rotate(double Angle, double bx, double by, TCuePoints& CueRest);
+    void Rotate(double angle, double bx, double by, TCuePoints& cueRest);
     // Moves the outline by -Distance along Dir from CueRest: a positive distance draws it back.
-    void Shift(std::int32_t Distance, TCuePoints& CueRest);
+    void Shift(std::int32_t distance, TCuePoints& cueRest);
     // The outline as a filled polygon; the canvas keeps the cue colour afterwards.
     void Draw(ICanvas& canvas) const;
 

@@ -28,6 +28,11 @@ void TFramePainter::ReadBall(int ball, const std::string& file) {
     picture->LoadFromFile(file);
 }
 
+void TFramePainter::OnGameEvent(const TGameEvent& event) {
+    if (std::holds_alternative<TGameReset>(event)) ClearStrips();
+    if (const auto* pot = std::get_if<TBallPotted>(&event)) ShowPotted(*pot);
+}
+
 void TFramePainter::ClearStrips() {
     for (int player = 0; player < 2; ++player) {
         ICanvas& strip = Window.StripCanvas(player);

@@ -31,10 +31,13 @@ void PlaceBall(ICanvas& canvas, const IPicture& picture, TPointD centre, int rad
 
 // The drawing side of the game: it holds the game's pictures, reads them when the rules say
 // (each new game, the cue ball's again when it comes back), and paints the table, the balls and
-// the cue as the state has them, and the potted balls on the players' strips.
-class TFramePainter {
+// the cue as the state has them; as a listener, the first the game tells, it clears the players'
+// strips for a new game and shows each potted ball there as it drops.
+class TFramePainter final : public IGameListener {
 public:
     explicit TFramePainter(ISurfaces& surfaces) : Window(surfaces) {}
+
+    void OnGameEvent(const TGameEvent& event) override;
 
     // The last game's pictures go before a new game's are read, so the two are never held at
     // once.

@@ -4,16 +4,17 @@
 #include "Game.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
+#include "Frame.h"
 #include "Layout.h"
 #include "Physics.h"
 
 namespace game {
 
 namespace {
-constexpr double DefaultFriction = 0.08;
-constexpr double DefaultRestitution = 0.8;
 
 bool InFreeZone(const TBall& ball) {
     return !(ball.X() > FreeZone.Right || ball.X() < FreeZone.Left || ball.Y() > FreeZone.Bottom ||
@@ -21,46 +22,80 @@ bool InFreeZone(const TBall& ball) {
 }
 }  // namespace
 
+TGame::TGame(IMainWindow& window, ISurfaces& surfaces)
+    : Window(window),
+      Painter(std::make_unique<TFramePainter>(surfaces)),
+      Computer(MakeSteadyComputer()),
+      Frame(TFrame::Unchanged) {
+    // The strips are the painter's: it hears of a pot before anyone else.
+    Listeners.push_back(Painter.get());
+}
+
+TGame::~TGame() = default;
+
+TGame::TStep::TStep(TGame& game, const char* verb) : Game(game), Open(game.Unlocked(verb)) {
+    if (Open) ++Game.Depth;
+}
+
 TGame::TStep::~TStep() {
-    if (--Game.Depth > 0) return;
-    Game.Painter.Paint(Game.State, Game.Frame);
+    if (!Open || --Game.Depth > 0) return;
+    Game.Painter->Paint(Game.State, Game.Frame);
     Game.Frame = TFrame::Unchanged;
 }
 
+bool TGame::Unlocked(const char* verb) const {
+    if (Reporting == 0) return true;
+#ifndef NDEBUG
+    std::fprintf(stderr,
+                 "game: %s called by a listener while the game reports an event; a listener "
+                 "must not call back into the game\n",
+                 verb);
+    std::abort();
+#else
+    static_cast<void>(verb);
+    return false;
+#endif
+}
+
+void TGame::Want(TFrame frame) {
+    Frame = Then(Frame, frame);
+}
+
 void TGame::Open() {
-    const TStep step(*this);
+    const TStep step(*this, "Open");
+    if (!step) return;
     State.Friction = DefaultFriction;
     ResetGame();
 }
 
 void TGame::ResetGame() {
-    const TStep step(*this);
+    const TStep step(*this, "ResetGame");
+    if (!step) return;
     Laid = false;
-    Painter.ClearStrips();
     Window.SetForceEnabled(false);
     State.Phase = phAiming;
     State.CurrentPlayer = 0;
-    Window.SetPlayerColor(0, clRed);
-    Window.SetPlayerColor(1, clWindowText);
     State.Score = {0, 0};
     State.VsComputer = false;
     State.Contacts = {};
     State.ShotTicks = 0;
     Window.SetTimerEnabled(TTimerId::Timer1, false);
     Window.SetTimerEnabled(TTimerId::Timer2, false);
-    Window.SetForceText(std::to_string(State.Force));
+    Computer->DropTurn();
+    // The strips cleared, the player to move and the force shown, before any picture is read.
+    Report(TGameReset{});
     State.ShotForce = State.Force;
     State.PrevForce = State.ShotForce;
     State.Restitution = DefaultRestitution;
-    Painter.ForgetPictures();
-    Painter.ReadTable();
+    Painter->ForgetPictures();
+    Painter->ReadTable();
     // Each ball on its spot before its picture is read, so a failure leaves the balls before
     // it laid out.
     for (int i = 1; i <= BallCount; ++i) {
         State.Ball(i).Place(BallSpot(i).Spot);
-        Painter.ReadBall(i, BallSpot(i).File);
+        Painter->ReadBall(i, BallSpot(i).File);
     }
-    State.BallRadius = Painter.Ball(1)->Width() / 2;
+    State.BallRadius = Painter->Ball(1)->Width() / 2;
     InitCushions(State);
     Want(TFrame::Balls);
     CueReset();
@@ -71,13 +106,15 @@ void TGame::ResetGame() {
 }
 
 void TGame::NewGame() {
-    const TStep step(*this);
+    const TStep step(*this, "NewGame");
+    if (!step) return;
     ResetGame();
     CueShift(State.ShotForce);
 }
 
 void TGame::Tick() {
-    const TStep step(*this);
+    const TStep step(*this, "Tick");
+    if (!step) return;
     State.AllStopped = true;
     MovingBallsPass();
     CushionPass();
@@ -93,8 +130,10 @@ void TGame::MovingBallsPass() {
         if (Speed(ball) > StopSpeed) {
             State.AllStopped = false;
             PocketBall(i);
-            for (int j = 1; j <= BallCount; ++j)
-                if (j != i) CollideBalls(State, {.Mover = i, .Other = j});
+            for (int j = 1; j <= BallCount; ++j) {
+                if (j == i) continue;
+                if (const auto met = CollideBalls(State, {.Mover = i, .Other = j})) Report(*met);
+            }
         } else {
             ball.SetSpeed(0, 0);
         }
@@ -105,7 +144,11 @@ void TGame::MovingBallsPass() {
 void TGame::CushionPass() {
     for (int i = 1; i <= BallCount; ++i) {
         if (!InFreeZone(State.Ball(i))) {
-            for (const TCushion& c : State.Cushions) ReflectCushion(State.Ball(i), c);
+            for (const TCushion& c : State.Cushions) {
+                TBall& ball = State.Ball(i);
+                if (const auto speed = ReflectCushion(ball, c))
+                    Report(TCushionHit{i, *speed, ball.X(), ball.Y()});
+            }
         }
         for (int j = 1; j <= BallCount; ++j) {
             if (j == i) continue;
@@ -144,50 +187,82 @@ void TGame::StopShot() {
 }
 
 void TGame::SetNames(std::array<std::string, 2> names) {
-    const TStep step(*this);
+    const TStep step(*this, "SetNames");
+    if (!step) return;
     State.Names = std::move(names);
     Report(TNamesChanged{});
 }
 
+void TGame::SetComputerOpponent(bool on) {
+    if (Unlocked("SetComputerOpponent")) State.VsComputer = on;
+}
+
+void TGame::SetFriction(double friction) {
+    if (Unlocked("SetFriction")) State.Friction = friction;
+}
+
+void TGame::SetRestitution(double restitution) {
+    if (Unlocked("SetRestitution")) State.Restitution = restitution;
+}
+
+void TGame::SetComputerPlayer(std::unique_ptr<IComputerPlayer> player) {
+    if (Unlocked("SetComputerPlayer") && player) Computer = std::move(player);
+}
+
+void TGame::JournalDraws(std::vector<std::uint32_t>* journal) {
+    Computer->JournalDraws(journal);
+}
+
 void TGame::AddListener(IGameListener& listener) {
-    Listeners.push_back(&listener);
+    // One added while the game reports hears from the next event on.
+    if (Unlocked("AddListener")) Listeners.push_back(&listener);
 }
 
 void TGame::RemoveListener(IGameListener& listener) {
+    if (Reporting > 0) {
+        // Refused as any other call, but a listener on its way out must never be told again:
+        // its place is emptied, and the list closed up once the report is over.
+        static_cast<void>(Unlocked("RemoveListener"));
+        std::replace(Listeners.begin(), Listeners.end(), &listener,
+                     static_cast<IGameListener*>(nullptr));
+        return;
+    }
     std::erase(Listeners, &listener);
 }
 
 void TGame::Report(const TGameEvent& event) {
-    // The strips show the pots as they happen, not as a frame.
-    if (const auto* pot = std::get_if<TBallPotted>(&event)) Painter.ShowPotted(*pot);
-    for (IGameListener* listener : Listeners) listener->OnGameEvent(event);
+    ++Reporting;
+    // By index: a listener may empty its own place meanwhile.
+    for (std::size_t i = 0; i < Listeners.size(); ++i)
+        if (IGameListener* listener = Listeners[i]) listener->OnGameEvent(event);
+    if (--Reporting == 0) std::erase(Listeners, nullptr);
 }
 
-void TGame::ReportAim(const TPointD& before) {
+void TGame::ReportAim(const TPointD& before, int ball) {
     const TPointD& now = State.Cue.Dir;
-    if (now.X != before.X || now.Y != before.Y) Report(TCueAimed{now.X, now.Y});
+    if (now.X != before.X || now.Y != before.Y) Report(TCueAimed{now.X, now.Y, ball});
 }
 
 void TGame::CueReset() {
-    const TStep step(*this);
+    const TStep step(*this, "CueReset");
     State.Cue.Reset(State.Ball(1).X(), State.Ball(1).Y(), State.CueRest);
 }
 
-void TGame::CueRotate(double Angle) {
-    const TStep step(*this);
-    State.Cue.Rotate(Angle, State.Ball(1).X(), State.Ball(1).Y(), State.CueRest);
+void TGame::CueRotate(double angle) {
+    const TStep step(*this, "CueRotate");
+    State.Cue.Rotate(angle, State.Ball(1).X(), State.Ball(1).Y(), State.CueRest);
     State.PrevForce = State.ShotForce;
     Want(TFrame::BallsAndCue);
 }
 
-void TGame::CueShift(std::int32_t Distance) {
-    const TStep step(*this);
-    State.Cue.Shift(Distance, State.CueRest);
+void TGame::CueShift(std::int32_t distance) {
+    const TStep step(*this, "CueShift");
+    State.Cue.Shift(distance, State.CueRest);
     Want(TFrame::BallsAndCue);
 }
 
 void TGame::CueDraw() {
-    const TStep step(*this);
+    const TStep step(*this, "CueDraw");
     Want(TFrame::Cue);
 }
 

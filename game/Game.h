@@ -3,17 +3,18 @@
 
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Commands.h"
+#include "ComputerPlayer.h"
 #include "Events.h"
-#include "Frame.h"
 #include "GameState.h"
 #include "Ports.h"
-#include "Random.h"
 
 namespace game {
 
@@ -26,20 +27,32 @@ inline constexpr int Timer2Interval = 200;  // ms, one step of the computer's tu
 // stopped.
 inline constexpr std::int32_t MaxShotTicks = 48000;
 
+// What a new game and the parameters dialog start from.
+inline constexpr double DefaultFriction = 0.08;
+inline constexpr double DefaultRestitution = 0.8;
+
+class TFramePainter;
+enum class TFrame : std::uint8_t;
+class TTestSeam;
+
 // The game behind the main window: the rules, the simulation tick, the cue and the computer
 // opponent. The window calls the verbs below from its events and timers, handing in what the
-// player set; the rules reach the window only through IMainWindow, the frame painter its
-// surfaces through ISurfaces, and the game tells what happens to its listeners. Each verb is
-// one step: its rules change the state and say what the frame needs, and the frame is painted
-// once, from the state, when the step is over.
+// player set; the rules reach the window only through IMainWindow for what only it can do, the
+// frame painter its surfaces through ISurfaces, and everything else the game has to tell it
+// tells its listeners, once, as an event. Each verb is one step: its rules change the state and
+// say what the frame needs, and the frame is painted once, from the state, when the step is
+// over.
 class TGame {
 public:
-    TGame(IMainWindow& window, ISurfaces& surfaces) : Window(window), Painter(surfaces) {}
+    TGame(IMainWindow& window, ISurfaces& surfaces);
     // A window that is both.
     template <typename TWindow>
     requires std::derived_from<TWindow, IMainWindow> && std::derived_from<TWindow, ISurfaces>
     explicit TGame(TWindow& window)
         : TGame(static_cast<IMainWindow&>(window), static_cast<ISurfaces&>(window)) {}
+    ~TGame();
+    TGame(const TGame&) = delete;
+    TGame& operator=(const TGame&) = delete;
 
     // As the main window opens: the default friction, then a new game.
     void Open();
@@ -65,29 +78,22 @@ public:
     // ball in the order of their numbers, and the turn by a tenth of an arrow key's.
     void AimAtObjectBall(int step);
     void TurnCueFinely(int direction);
+    // Choosing a shot by ear: the cue and the force set for the next (step +1) or the previous
+    // (-1) open pot, easiest first (game/Pots.h); and where the cue ball and the aimed ball lie.
+    void AimAtPot(int step);
+    void TellWhere();
 
-    // The settings of the dialogs; they take effect at once, also while balls roll.
-    void SetComputerOpponent(bool on) { State.VsComputer = on; }
-    void SetFriction(double Friction) { State.Friction = Friction; }
-    void SetRestitution(double Restitution) { State.Restitution = Restitution; }
+    // The settings of the dialogs; they take effect at once, also while balls roll. The
+    // computer plays player 2 from the next turn that begins.
+    void SetComputerOpponent(bool on);
+    void SetFriction(double friction);
+    void SetRestitution(double restitution);
     void SetNames(std::array<std::string, 2> names);
+    // Who plays player 2's turns against a person; the steady computer unless another is set.
+    void SetComputerPlayer(std::unique_ptr<IComputerPlayer> player);
 
-    // The rules' steps.
-    void PocketBall(int i);
-    void SwitchPlayer();
-    void EndShot();
-
-    // The cue operations, each with the frame it needs.
-    void CueReset();
-    void CueRotate(double Angle);
-    void CueShift(std::int32_t Distance);
-    void CueDraw();
-
-    // The table and the balls painted now, as they are.
-    void DrawTable() { Painter.DrawTable(); }
-    void DrawBalls() { Painter.DrawBalls(State); }
-    const TFramePainter& Pictures() const { return Painter; }
-    TFramePainter& FixturePictures() { return Painter; }
+    // The pictures the game holds, as read so far.
+    const TFramePainter& Pictures() const { return *Painter; }
 
     // False from the start of a new game until it has laid out the whole table. A new game
     // stopped by a picture that cannot be read leaves the table half laid, and no shot may be
@@ -100,7 +106,7 @@ public:
     // the verbs above instead.
     TGameState& FixtureState() { return State; }
     // Every integer the computer draws is appended there, for traces and tests.
-    void JournalDraws(std::vector<std::uint32_t>* journal) { Rng.Journal = journal; }
+    void JournalDraws(std::vector<std::uint32_t>* journal);
 
     // Listeners are told every event, in the order they were added; each stays added until it
     // is removed, and must outlive the game or be removed first.
@@ -108,19 +114,37 @@ public:
     void RemoveListener(IGameListener& listener);
 
 private:
+    friend class TTestSeam;
+
     // Marks a verb as a step: the outermost one paints the frame its rules asked for when it
-    // ends, also when a picture error ends it, as far as it got.
+    // ends, also when a picture error ends it, as far as it got. A verb called by a listener
+    // while the game reports is refused: `if (!step) return;`.
     class TStep {
     public:
-        explicit TStep(TGame& game) : Game(game) { ++Game.Depth; }
+        TStep(TGame& game, const char* verb);
         ~TStep();
         TStep(const TStep&) = delete;
         TStep& operator=(const TStep&) = delete;
+        explicit operator bool() const { return Open; }
 
     private:
         TGame& Game;
+        bool Open;
     };
-    void Want(TFrame frame) { Frame = Then(Frame, frame); }
+    // Whether a verb may run now; see IGameListener.
+    bool Unlocked(const char* verb) const;
+    void Want(TFrame frame);
+
+    // The rules' steps.
+    void PocketBall(int i);
+    void SwitchPlayer();
+    void EndShot();
+
+    // The cue operations, each with the frame it needs.
+    void CueReset();
+    void CueRotate(double angle);
+    void CueShift(std::int32_t distance);
+    void CueDraw();
 
     // The steps of one tick, in their order.
     void MovingBallsPass();
@@ -131,26 +155,40 @@ private:
 
     void StrikeCueBall();
     void SendCueBall();
-    void OpponentReset();
-    void OpponentAim();
-    void OpponentStrike();
+
+    // The computer's hands: its steps carried out by the rules.
+    class THands final : public IComputerHands {
+    public:
+        explicit THands(TGame& game) : Game(game) {}
+        void LayCue() override;
+        void TurnCue(double angle) override;
+        void Strike(std::int32_t force) override;
+
+    private:
+        TGame& Game;
+    };
 
     void Report(const TGameEvent& event);
-    // Reports the cue's direction when it differs from `before`.
-    void ReportAim(const TPointD& before);
+    // Reports the cue's direction when it differs from `before`, and the ball a key aimed at.
+    void ReportAim(const TPointD& before, int ball = 0);
 
     TGameState State;
-    TRandom Rng;
     IMainWindow& Window;
-    TFramePainter Painter;
+    std::unique_ptr<TFramePainter> Painter;
+    std::unique_ptr<IComputerPlayer> Computer;
+    THands Hands{*this};
+    // Null where a listener was removed while the game reported.
     std::vector<IGameListener*> Listeners;
-    TFrame Frame = TFrame::Unchanged;
+    TFrame Frame;
     int Depth = 0;
+    int Reporting = 0;
     bool Laid = false;
     // The ball the last AimAtObjectBall chose, and the cue's direction then: while the cue
     // still points so, the next one follows this ball even if another lies in the way.
     int AimedBall = 0;
     TPointD AimedDir{};
+    // The pocket of the pot the pot key chose last, -1 when Page Down or Up aimed.
+    int AimedPocket = -1;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include "Opponent.h"
 
+#include "Frame.h"
 #include "Game.h"
 #include "Layout.h"
 #include "Physics.h"
@@ -44,49 +45,70 @@ std::int32_t ChooseForce(TRandom& rng) {
     return static_cast<std::int32_t>(rng.Random(ForceChoices)) + LeastForce;
 }
 
-void TGame::ComputerStep() {
-    const TStep step(*this);
-    switch (State.AiStep) {
+std::unique_ptr<IComputerPlayer> MakeSteadyComputer() {
+    return std::make_unique<TSteadyComputer>();
+}
+
+void TSteadyComputer::BeginTurn(std::uint8_t& step) {
+    InTurn = true;
+    step = 1;
+}
+
+void TSteadyComputer::Step(const TGameState& table, std::uint8_t& step, IComputerHands& hands) {
+    switch (step) {
         case 1:
-            OpponentReset();
+            step = 2;
+            hands.LayCue();
             break;
-        case 2:
-            OpponentAim();
+        case 2: {
+            step = 3;
+            const TAim aim = ChooseAim(table, Rng);
+            if (aim.Turn) hands.TurnCue(aim.Angle);
             break;
+        }
         case 3:
-            OpponentStrike();
+            InTurn = false;  // its own strike is the turn's shot
+            hands.Strike(ChooseForce(Rng));
             break;
         default:
             break;
     }
 }
 
-void TGame::OpponentReset() {
-    const TPointD before = State.Cue.Dir;
-    CueReset();
-    State.AiStep = 2;
-    ReportAim(before);
+void TSteadyComputer::StrikeTaken(std::uint8_t& step) {
+    if (!InTurn) return;
+    InTurn = false;
+    step = 0;
 }
 
-void TGame::OpponentAim() {
-    const TPointD before = State.Cue.Dir;
-    const TAim aim = ChooseAim(State, Rng);
-    if (aim.Turn) {
-        CueRotate(aim.Angle);
-        CueShift(State.ShotForce);
-    }
-    State.AiStep = 3;
-    ReportAim(before);
+void TGame::ComputerStep() {
+    const TStep step(*this, "ComputerStep");
+    if (!step) return;
+    Computer->Step(State, State.AiStep, Hands);
 }
 
-void TGame::OpponentStrike() {
-    State.ShotForce = ChooseForce(Rng);
-    SendCueBall();
-    CueShift(-State.ShotForce);
-    Window.SetTimerEnabled(TTimerId::Timer2, false);
-    Window.SetTimerEnabled(TTimerId::Timer1, true);
-    State.Phase = phRolling;
-    Report(TShotStruck{State.CurrentPlayer, State.ShotForce, true});
+void TGame::THands::LayCue() {
+    const TPointD before = Game.State.Cue.Dir;
+    Game.CueReset();
+    Game.ReportAim(before);
+}
+
+void TGame::THands::TurnCue(double angle) {
+    const TPointD before = Game.State.Cue.Dir;
+    Game.CueRotate(angle);
+    Game.CueShift(Game.State.ShotForce);
+    Game.ReportAim(before);
+}
+
+void TGame::THands::Strike(std::int32_t force) {
+    TGameState& state = Game.State;
+    state.ShotForce = force;
+    Game.SendCueBall();
+    Game.CueShift(-state.ShotForce);
+    Game.Window.SetTimerEnabled(TTimerId::Timer2, false);
+    Game.Window.SetTimerEnabled(TTimerId::Timer1, true);
+    state.Phase = phRolling;
+    Game.Report(TShotStruck{state.CurrentPlayer, state.ShotForce, true});
 }
 
 }  // namespace game

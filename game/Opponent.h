@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "ComputerPlayer.h"
 #include "GameState.h"
 #include "Random.h"
 
@@ -23,5 +24,20 @@ TAim ChooseAim(const TGameState& state, TRandom& rng);
 
 // The computer's force: 15 to 24.
 std::int32_t ChooseForce(TRandom& rng);
+
+// The steady computer's three steps: 1 lays the cue back, 2 aims, 3 strikes.
+class TSteadyComputer final : public IComputerPlayer {
+public:
+    void BeginTurn(std::uint8_t& step) override;
+    void Step(const TGameState& table, std::uint8_t& step, IComputerHands& hands) override;
+    void StrikeTaken(std::uint8_t& step) override;
+    void DropTurn() override { InTurn = false; }
+    void JournalDraws(std::vector<std::uint32_t>* journal) override { Rng.Journal = journal; }
+
+private:
+    TRandom Rng;
+    // From the start of its turn until a strike ends it.
+    bool InTurn = false;
+};
 
 }  // namespace game

@@ -27,7 +27,7 @@ std::optional<TPointD> Direction(double vx, double vy) {
 
 }  // namespace
 
-void CollideBalls(TGameState& state, TBallPair pair) {
+std::optional<TBallsCollided> CollideBalls(TGameState& state, TBallPair pair) {
     const int i = pair.Mover;
     const int j = pair.Other;
     const double xi = state.Ball(i).X(), yi = state.Ball(i).Y();
@@ -37,9 +37,9 @@ void CollideBalls(TGameState& state, TBallPair pair) {
     const double d = std::sqrt((xj - xi) * (xj - xi) + (yj - yi) * (yj - yi));
     if (!(d < 2 * state.BallRadius)) {
         state.SetContact(i, j, false);
-        return;
+        return std::nullopt;
     }
-    if (state.Contact(i, j)) return;
+    if (state.Contact(i, j)) return std::nullopt;
     state.SetContact(i, j, true);
 
     double nx, ny;
@@ -56,7 +56,7 @@ void CollideBalls(TGameState& state, TBallPair pair) {
         nx = -against->X;
         ny = -against->Y;
     } else {
-        return;
+        return std::nullopt;
     }
 
     // Split both velocities into the part along the line of centres and the part across it.
@@ -79,38 +79,44 @@ void CollideBalls(TGameState& state, TBallPair pair) {
 
     state.Ball(i).SetSpeed(vni2 * nx - vti * ny, vni2 * ny + vti * nx);
     state.Ball(j).SetSpeed(vnj2 * nx - vtj * ny, vnj2 * ny + vtj * nx);
+
+    // Told apart from the state's arithmetic: nothing above depends on it.
+    const double closing = vni - vnj;
+    if (!(closing > 0)) return std::nullopt;
+    return TBallsCollided{i, j, closing, (xi + xj) / 2, (yi + yj) / 2};
 }
 
 double Speed(const TBall& ball) {
     return std::sqrt(ball.VX() * ball.VX() + ball.VY() * ball.VY());
 }
 
-void ApplyFriction(TBall& ball, double Friction) {
+void ApplyFriction(TBall& ball, double friction) {
     const double s = Speed(ball);
     if (!(s > StopSpeed)) return;
     // A friction above 1 would flip a slow ball's direction tick after tick for ever.
-    if (Friction > 1 && s <= Friction) {
+    if (friction > 1 && s <= friction) {
         ball.SetSpeed(0, 0);
         return;
     }
-    ball.SetSpeed(ball.VX() - ball.VX() * Friction / s, ball.VY() - ball.VY() * Friction / s);
+    ball.SetSpeed(ball.VX() - ball.VX() * friction / s, ball.VY() - ball.VY() * friction / s);
 }
 
-void ReflectCushion(TBall& ball, const TCushion& cushion) {
+std::optional<double> ReflectCushion(TBall& ball, const TCushion& cushion) {
     const double x = ball.X(), y = ball.Y(), vx = ball.VX(), vy = ball.VY();
     const double X = cushion.X(), Y = cushion.Y(), DX = cushion.DX(), DY = cushion.DY();
     const double qx = x - X;
     const double qy = y - Y;
     const double D = vx * DY - vy * DX;
-    if (D == 0) return;                        // moving parallel to the segment, or at rest
+    if (D == 0) return std::nullopt;           // moving parallel to the segment, or at rest
     const double u = (qy * DX - qx * DY) / D;  // along the ball's step: 0 now, 1 after it
     const double s = (vx * qy - vy * qx) / D;  // along the segment: 0 its start, 1 its end
-    if (s > 1 || s < 0 || u > 1 || u < 0) return;
+    if (s > 1 || s < 0 || u > 1 || u < 0) return std::nullopt;
     const double L = std::sqrt(DX * DX + DY * DY);
     const double nx = -DY / L;
     const double ny = DX / L;
     const double k = vx * nx + vy * ny;
     ball.SetSpeed(vx - 2 * k * nx, vy - 2 * k * ny);
+    return std::abs(k);
 }
 
 bool InPocket(TPoint centre) {

@@ -74,8 +74,9 @@ public:
     virtual ICanvas& StripCanvas(int player) = 0;
 };
 
-// What the rules need of the main window: its timers, labels, force control, the winner window
-// and its closing. The desktop window implements it; tests fake it.
+// What only the main window can do for the rules: its timers, the force control's enabled
+// state and its closing. Everything the window shows of the game it learns from the game's
+// events. The desktop window implements it; tests fake it.
 class IMainWindow {
 public:
     virtual ~IMainWindow() = default;
@@ -83,16 +84,7 @@ public:
     // Switching on a timer that is already on changes nothing.
     virtual void SetTimerEnabled(TTimerId timer, bool enabled) = 0;
 
-    virtual void SetPlayerColor(int player, TColor color) = 0;
-
     virtual void SetForceEnabled(bool enabled) = 0;
-    // The caption of Msg_F.
-    virtual void SetForceText(const std::string& text) = 0;
-
-    // Announce the end of a game in the winner window, shown without waiting: the winner by
-    // name, or a draw.
-    virtual void ShowWinner(const std::string& name) = 0;
-    virtual void ShowDraw() = 0;
 
     // Closes the main window, which ends the program.
     virtual void Close() = 0;

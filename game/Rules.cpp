@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Billiards developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "Frame.h"
 #include "Game.h"
 #include "Layout.h"
 #include "Physics.h"
@@ -9,7 +10,7 @@
 namespace game {
 
 void TGame::PocketBall(int i) {
-    const TStep step(*this);
+    const TStep step(*this, "PocketBall");
     TBall& ball = State.Ball(i);
     // A ball can be turned out through a pocket's jaws, or thrown out by an extreme
     // restitution; off the picture it could never come back. An object ball there stops where
@@ -20,10 +21,11 @@ void TGame::PocketBall(int i) {
         return;
     }
     const bool potted = InPocket({RoundHalfEven(ball.X()), RoundHalfEven(ball.Y())});
+    if (potted) Report(TBallDropped{i, Speed(ball), ball.X(), ball.Y()});
     if (i == 1) {
         if (!potted && OnTable(ball)) return;
         ball.Place(CueSpot);
-        Painter.ReadBall(1, CueBallFile);
+        Painter->ReadBall(1, CueBallFile);
         State.CueBallLost[State.CurrentPlayer] = true;
         Report(TCueBallLost{State.CurrentPlayer});
         return;
@@ -35,20 +37,12 @@ void TGame::PocketBall(int i) {
 }
 
 void TGame::SwitchPlayer() {
-    const TStep step(*this);
-    if (State.CurrentPlayer == 0) {
-        State.CurrentPlayer = 1;
-        Window.SetPlayerColor(0, clWindowText);
-        Window.SetPlayerColor(1, clRed);
-    } else {
-        State.CurrentPlayer = 0;
-        Window.SetPlayerColor(0, clRed);
-        Window.SetPlayerColor(1, clWindowText);
-    }
+    const TStep step(*this, "SwitchPlayer");
+    State.CurrentPlayer = State.CurrentPlayer == 0 ? 1 : 0;
 }
 
 void TGame::EndShot() {
-    const TStep step(*this);
+    const TStep step(*this, "EndShot");
     Window.SetTimerEnabled(TTimerId::Timer1, false);
     State.Phase = phAiming;
 
@@ -56,16 +50,13 @@ void TGame::EndShot() {
     for (int i = 2; i <= BallCount; ++i) objectBallLeft = objectBallLeft || OnTable(State.Ball(i));
     if (!objectBallLeft) {
         State.Phase = phGameOver;
-        if (State.Score[0] > State.Score[1]) {
-            Window.ShowWinner(State.Names[0]);
+        // The winner window opens on this event, before the cue is laid back.
+        if (State.Score[0] > State.Score[1])
             Report(TGameOver{false, 0});
-        } else if (State.Score[1] > State.Score[0]) {
-            Window.ShowWinner(State.Names[1]);
+        else if (State.Score[1] > State.Score[0])
             Report(TGameOver{false, 1});
-        } else {
-            Window.ShowDraw();
+        else
             Report(TGameOver{true, 0});
-        }
     }
 
     const TPointD aim = State.Cue.Dir;
@@ -81,7 +72,7 @@ void TGame::EndShot() {
     Report(TShotEnded{p, kept, State.CurrentPlayer});
 
     if (State.CurrentPlayer == 1 && State.Phase != phGameOver && State.VsComputer) {
-        State.AiStep = 1;
+        Computer->BeginTurn(State.AiStep);
         Window.SetTimerEnabled(TTimerId::Timer2, true);
     }
 }

@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Billiards developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "Frame.h"
 #include "Game.h"
 #include "Layout.h"
 
 namespace game {
 
 void TGame::Command(TCommand command) {
-    const TStep step(*this);
+    const TStep step(*this, "Command");
+    if (!step) return;
     if (command == TCommand::Quit) {
         Window.Close();
         return;
@@ -37,6 +39,15 @@ void TGame::Command(TCommand command) {
         case TCommand::PreviousBall:
             AimAtObjectBall(-1);
             break;
+        case TCommand::NextPot:
+            AimAtPot(1);
+            break;
+        case TCommand::PreviousPot:
+            AimAtPot(-1);
+            break;
+        case TCommand::Where:
+            TellWhere();
+            break;
         case TCommand::None:
         case TCommand::Quit:
             break;
@@ -44,7 +55,8 @@ void TGame::Command(TCommand command) {
 }
 
 void TGame::TurnCue(double angle) {
-    const TStep step(*this);
+    const TStep step(*this, "TurnCue");
+    if (!step) return;
     if (State.Phase != phAiming) return;
     const TPointD aim = State.Cue.Dir;
     CueRotate(angle);
@@ -52,13 +64,17 @@ void TGame::TurnCue(double angle) {
 }
 
 void TGame::Strike() {
-    const TStep step(*this);
+    const TStep step(*this, "Strike");
+    if (!step) return;
     if (State.Phase == phAiming && Laid) StrikeCueBall();
 }
 
 void TGame::StrikeCueBall() {
     State.ShotForce = State.Force;
     SendCueBall();
+    // Struck in the computer's turn, this is that turn's shot: the computer's steps end.
+    Computer->StrikeTaken(State.AiStep);
+    Window.SetTimerEnabled(TTimerId::Timer2, false);
     Window.SetTimerEnabled(TTimerId::Timer1, true);
     CueShift(-State.ShotForce);
     State.Phase = phRolling;
@@ -74,7 +90,8 @@ void TGame::SendCueBall() {
 }
 
 void TGame::AimAt(TPoint point) {
-    const TStep step(*this);
+    const TStep step(*this, "AimAt");
+    if (!step) return;
     const TPointD aim = State.Cue.Dir;
     CueReset();
     const double bx = State.Ball(1).X();
@@ -89,9 +106,9 @@ void TGame::AimAt(TPoint point) {
 }
 
 void TGame::SetForce(std::int32_t force) {
-    const TStep step(*this);
+    const TStep step(*this, "SetForce");
+    if (!step) return;
     State.Force = force;
-    Window.SetForceText(std::to_string(force));
     State.ShotForce = force;
     CueShift(State.ShotForce - State.PrevForce);
     State.PrevForce = State.ShotForce;

@@ -298,17 +298,6 @@ std::string AbsolutePath(const std::string& fileName) {
                               std::strerror(error));
 }
 
-// Closes the file whatever way we leave.
-struct TDescriptor {
-    explicit TDescriptor(int fd) : Fd(fd) {}
-    ~TDescriptor() {
-        if (Fd >= 0) ::close(Fd);
-    }
-    TDescriptor(const TDescriptor&) = delete;
-    TDescriptor& operator=(const TDescriptor&) = delete;
-    const int Fd;
-};
-
 [[noreturn]] void CannotWrite(const std::string& fileName, int error) {
     throw std::runtime_error("Cannot write file \"" + AbsolutePath(fileName) + "\". " +
                              std::strerror(error));
@@ -329,41 +318,56 @@ TBitmap DecodeBitmap(std::span<const std::uint8_t> bytes, std::int64_t maxPixels
     }
 }
 
+TPictureFile::TPictureFile(const std::string& fileName, std::uintmax_t maxSize)
+    : FileName(fileName) {
+    // Non-blocking, so that opening a pipe or a terminal cannot hang; checked once open, so
+    // that what is read is what was checked.
+    errno = 0;
+    Fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (Fd < 0) CannotOpen(fileName, errno);
+    try {
+        struct stat status {};
+        if (::fstat(Fd, &status) != 0) CannotOpen(fileName, errno);
+        if (S_ISDIR(status.st_mode)) CannotOpen(fileName, EISDIR);
+        if (!S_ISREG(status.st_mode)) RefuseBitmap();  // a device or a pipe is no bitmap
+        OpenedSize = static_cast<std::uintmax_t>(status.st_size);
+        if (OpenedSize > maxSize) RefuseBitmap();
+    } catch (...) {
+        ::close(Fd);
+        throw;
+    }
+}
+
+TPictureFile::~TPictureFile() {
+    ::close(Fd);
+}
+
+std::size_t TPictureFile::Read(std::span<std::uint8_t> to) {
+    std::size_t size = 0;
+    while (size < to.size()) {
+        const ssize_t got = ::read(Fd, to.data() + size, to.size() - size);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) CannotOpen(FileName, errno);
+        if (got == 0) break;
+        size += static_cast<std::size_t>(got);
+    }
+    return size;
+}
+
 namespace {
 
 // The whole content of a picture file; with bitmapPixels, refused from its headers as soon as
 // they are read when it is no bitmap of at most that many pixels.
 std::vector<std::uint8_t> ReadWholeFile(const std::string& fileName,
                                         std::optional<std::int64_t> bitmapPixels) {
-    // Non-blocking, so that opening a pipe or a terminal cannot hang; checked once open, so
-    // that what is read is what was checked.
-    errno = 0;
-    const TDescriptor file(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.Fd < 0) CannotOpen(fileName, errno);
-    struct stat status {};
-    if (::fstat(file.Fd, &status) != 0) CannotOpen(fileName, errno);
-    if (S_ISDIR(status.st_mode)) CannotOpen(fileName, EISDIR);
-    if (!S_ISREG(status.st_mode)) RefuseBitmap();  // a device or a pipe is no bitmap
-    if (static_cast<std::uintmax_t>(status.st_size) > MaxBitmapFileSize) RefuseBitmap();
-
-    // Reads into `to` up to its end, or to the end of the file: the bytes read.
-    const auto readInto = [&](std::span<std::uint8_t> to) {
-        std::size_t size = 0;
-        while (size < to.size()) {
-            const ssize_t got = ::read(file.Fd, to.data() + size, to.size() - size);
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0) CannotOpen(fileName, errno);
-            if (got == 0) break;
-            size += static_cast<std::size_t>(got);
-        }
-        return size;
-    };
+    TPictureFile file(fileName);
+    const auto readInto = [&file](std::span<std::uint8_t> to) { return file.Read(to); };
     try {
         // The headers first: a file that is no bitmap, or one beyond the pixels allowed, is
         // refused before its bulk is read.
         std::array<std::uint8_t, FileHeaderSize + 124 + 12> head{};
         const std::size_t headSize = readInto(head);
-        const auto fileSize = static_cast<std::size_t>(status.st_size);
+        const auto fileSize = static_cast<std::size_t>(file.Size());
         if (bitmapPixels)
             ReadLayout(TBytes(head).first(headSize), *bitmapPixels, std::max(fileSize, headSize));
 

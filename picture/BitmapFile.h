@@ -34,6 +34,27 @@ TBitmap DecodeBitmap(std::span<const std::uint8_t> bytes, std::int64_t maxPixels
 // into one buffer of the file's size, which grows only for a file that grows meanwhile.
 std::vector<std::uint8_t> ReadPictureFile(const std::string& fileName);
 
+// A picture file opened to be read in pieces, with the checks ReadPictureFile makes (and its
+// errors): a regular file only, opened without blocking and checked once open, of at most
+// `maxSize` bytes when opened.
+class TPictureFile {
+public:
+    explicit TPictureFile(const std::string& fileName, std::uintmax_t maxSize = MaxBitmapFileSize);
+    ~TPictureFile();
+    TPictureFile(const TPictureFile&) = delete;
+    TPictureFile& operator=(const TPictureFile&) = delete;
+
+    // The file's size when it was opened.
+    std::uintmax_t Size() const { return OpenedSize; }
+    // Reads into `to` up to its end, or to the end of the file: the bytes read.
+    std::size_t Read(std::span<std::uint8_t> to);
+
+private:
+    std::string FileName;
+    int Fd = -1;
+    std::uintmax_t OpenedSize = 0;
+};
+
 // The same for a bitmap file, refused ("Bitmap image is not valid") from its headers before the
 // rest is read when it is no bitmap of at most `maxPixels` pixels.
 std::vector<std::uint8_t> ReadBitmapBytes(const std::string& fileName,

@@ -3,18 +3,51 @@
 
 #include "Program.h"
 
+#include <QEvent>
+#include <functional>
+
+#include "ui/Texts.h"
 #include "ui/accessibility/Accessibility.h"
-#include "ui/widgets/ErrorBox.h"
+#include "ui/accessibility/Narrator.h"
 #include "ui/desktop/ScreenFit.h"
+#include "ui/widgets/ErrorBox.h"
 
 namespace ui {
+
+namespace {
+// Calls back once a widget has painted for the first time, after the paint, from the event
+// loop.
+class TFirstPaintWatch : public QObject {
+public:
+    TFirstPaintWatch(QWidget* widget, std::function<void()> painted)
+        : QObject(widget), Painted(std::move(painted)) {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, Painted, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> Painted;
+};
+}  // namespace
 
 // The other four windows are owned by the main window, so they stay in front of it; they are
 // destroyed before it, so it never deletes them itself.
 TProgram::TProgram() {
     InstallAccessibleRoles();  // before the windows, whose building a screen reader may see
+    Speaker = std::make_unique<sound::TPlayer>();
     MainWindow = std::make_unique<TForm1>();
     Form1 = MainWindow.get();
+    Game = std::make_unique<game::TGame>(*Form1);
+    AttachListeners();
+    Form1->Play(*Game);
     Parameters = std::make_unique<TForm2>(Form1);
     Form2 = Parameters.get();
     Players = std::make_unique<TForm3>(Form1);
@@ -27,6 +60,18 @@ TProgram::TProgram() {
     MakeAccessible(*Form1, {Form2, Form3, Form4}, *Form5);
     for (QWidget* window : std::initializer_list<QWidget*>{Form1, Form2, Form3, Form4, Form5})
         KeepOnScreen(window);
+    // The device opened once the table's first frame is up: opened while the windows were
+    // made, even on the player's own thread, it held the first frame up (6 % in the median).
+    new TFirstPaintWatch(Form1->Table(), [speaker = Speaker.get()] { speaker->Begin(); });
+}
+
+void TProgram::AttachListeners() {
+    const game::TGameState& state = Game->GameState();
+    Game->AddListener(*Form1);  // the labels, the force's value, the winner
+    Description = &Listen<TGameDescription>(
+        TGameWidgets{Form1->Table(), Form1->Strip(0), Form1->Strip(1)}, state);
+    Narrator = &Listen<TNarrator>(state, *Form1->centralWidget());
+    TableSound = &Listen<sound::TTableSound>(*Speaker, state);
 }
 
 // The one place the windows meet: each says what it wants or what was confirmed, and the
@@ -36,6 +81,19 @@ void TProgram::Connect() {
     TForm2* parameters = Parameters.get();
     TForm3* players = Players.get();
     TForm5* winner = Winner.get();
+    TGameDescription* description = Description;
+    TNarrator* narrator = Narrator;
+    QObject::connect(main, &TForm1::DescriptionWanted, main,
+                     [description] { description->Refresh(); });
+    // The table's name tells the keys are back: the aim is what is new.
+    QObject::connect(main, &TForm1::KeysBackAtTable, main, [narrator] { narrator->TellAim(); });
+    QObject::connect(main, &TForm1::AimAsked, main, [narrator] { narrator->TellAim(); });
+    QObject::connect(main, &TForm1::KeyPressed, main,
+                     [narrator](game::TCommand command) { narrator->TellKey(command); });
+    QObject::connect(main, &TForm1::SoundSwitched, main, [narrator, sound = TableSound](bool on) {
+        sound->SetEnabled(on);
+        narrator->Add(on ? texts::SoundOn : texts::SoundOff);
+    });
     QObject::connect(main, &TForm1::ParametersWanted, parameters,
                      [parameters] { ShowWindow(parameters); });
     QObject::connect(main, &TForm1::PlayersWanted, players, [players] { ShowWindow(players); });

@@ -15,6 +15,7 @@ inline constexpr const char* MenuGame = "Игра";
 inline constexpr const char* MenuParameters = "Параметры игры";
 inline constexpr const char* MenuPlayers = "Настройки игроков";
 inline constexpr const char* MenuRestart = "Заново";
+inline constexpr const char* MenuSound = "Звук";
 inline constexpr const char* MenuExit = "Выход";
 inline constexpr const char* MenuAbout = "О программе";
 inline constexpr const char* ForceHeading = "Сила удара";
@@ -60,6 +61,8 @@ inline constexpr const char* TurnOf = "Ход игрока %1.";
 inline constexpr const char* RollingAfter = "Шары катятся, бил игрок %1.";
 inline constexpr const char* GameWonBy = "Игра окончена: победил игрок %1.";
 inline constexpr const char* GameDrawn = "Игра окончена: ничья.";
+inline constexpr const char* SoundOn = "Звук включён.";
+inline constexpr const char* SoundOff = "Звук выключен.";
 inline constexpr const char* ScoreOf = "Счёт: %1 — %2, %3 — %4.";
 inline constexpr const char* PottedBy = "Забито игроком %1: %2";
 // The news, each piece one event, in as few words as make it plain: a strike and its pots can
@@ -91,11 +94,36 @@ inline constexpr const char* CushionTop = "верхний";
 inline constexpr const char* CushionBottom = "нижний";
 inline constexpr const char* CushionLeft = "левый";
 inline constexpr const char* CushionRight = "правый";
+// The pot keys: the ball, the pocket (to it: "в левую верхнюю лузу"), the cut, the force set,
+// which of how many.
+inline constexpr const char* PotOffered = "Шар %1 в %2 лузу, резка %3°, сила %4, %5 из %6.";
+inline constexpr const char* NoPotOpen = "Открытых ударов нет.";
+inline constexpr const char* PocketTo[] = {"левую верхнюю",  "левую нижнюю",   "верхнюю среднюю",
+                                           "нижнюю среднюю", "правую верхнюю", "правую нижнюю"};
+// Page Down and Up: the ball picked, and the one the cue ball meets first when it is another.
+inline constexpr const char* AimAtBallBehind = "Кий на шар %1, %2°, на пути шар %3.";
+// The where key: each ball's third of the table and what it is nearest, then the way between.
+inline constexpr const char* CueBallName = "Биток";
+inline constexpr const char* ObjectBallName = "Шар %1";
+inline constexpr const char* PlaceOf = "%1 в %2, %3.";
+inline constexpr const char* Thirds[] = {"левой трети", "средней трети", "правой трети"};
+inline constexpr const char* NearCushion = "у %1 борта";
+inline constexpr const char* FromCushion = "в %1 от %2 борта";
+inline constexpr const char* NearPocket = "у %1 лузы";
+inline constexpr const char* FromPocket = "в %1 от %2 лузы";
+inline constexpr const char* CushionOf[] = {"верхнего", "нижнего", "левого", "правого"};
+inline constexpr const char* PocketOf[] = {"левой верхней",  "левой нижней",   "верхней средней",
+                                           "нижней средней", "правой верхней", "правой нижней"};
+inline constexpr const char* BallsApart = "Между ними %1.";
+// A count of ball widths: 1 шар, 2 шара, 5 шаров; в 1 шаре, в 2 шарах.
+inline constexpr const char* BallWidths[] = {"%1 шар", "%1 шара", "%1 шаров"};
+inline constexpr const char* InBallWidths[] = {"%1 шаре", "%1 шарах"};
 // The keys, in the tool tips of the table and the force bar, and said by F1 (the force bar's
 // the first time it has the keys in a game).
 inline constexpr const char* TableKeys =
     "Стрелки: повернуть кий, Shift+стрелка: точнее, Page Down/Page Up: на следующий/предыдущий "
-    "шар, пробел: удар, Tab: сила удара";
+    "шар, Home/End: следующий/предыдущий удар в лузу, Enter: где шары, пробел: удар, Tab: сила "
+    "удара";
 inline constexpr const char* ForceKeys =
     "Стрелки, Page Up/Page Down, Home/End: сила удара, Enter: к столу, пробел: удар";
 // What the force bar tells besides its value.

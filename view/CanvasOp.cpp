@@ -59,47 +59,59 @@ void TCanvasOp::Layout(double ratio, const QRect& surface) {
     Ratio = ratio;
     Opaque = false;
     switch (Kind) {
-        case TKind::Picture: {
-            Image = Picture ? Picture->ForRatio(ratio) : QImage();
-            const std::int64_t x = game::RoundHalfEven(X * ratio);
-            const std::int64_t y = game::RoundHalfEven(Y * ratio);
-            Bounds = Cut(x, y, x + Image.width(), y + Image.height(), surface);
-            if (!Bounds.isEmpty()) Position = QPoint(static_cast<int>(x), static_cast<int>(y));
-            Opaque = !Image.hasAlphaChannel();
+        case TKind::Picture:
+            LayoutPicture(ratio, surface);
             break;
-        }
-        case TKind::Polygon: {
-            // The outline reaches a pixel beyond the corners when aliased; antialiased, the
-            // half-pixel shift, half the pen, a mitred corner and the blend around it.
-            const double margin = ratio == 1 ? 2 : 2 * std::ceil(ratio) + 2;
-            double left = 0, top = 0, right = 0, bottom = 0;
-            for (std::size_t i = 0; i < Points.size(); ++i) {
-                const double x = ToDevice(Points[i].X, ratio), y = ToDevice(Points[i].Y, ratio);
-                left = i == 0 ? x : std::min(left, x);
-                right = i == 0 ? x : std::max(right, x);
-                top = i == 0 ? y : std::min(top, y);
-                bottom = i == 0 ? y : std::max(bottom, y);
-            }
-            Bounds = Points.empty()
-                         ? QRect()
-                         : Cut(std::floor(left - margin), std::floor(top - margin),
-                               std::ceil(right + margin), std::ceil(bottom + margin), surface);
+        case TKind::Polygon:
+            LayoutPolygon(ratio, surface);
             break;
-        }
-        case TKind::Rectangle: {
-            const auto at = [ratio](int v) -> std::int64_t {
-                return game::RoundHalfEven(static_cast<double>(v) * ratio);
-            };
-            const std::int64_t left = at(Area.left()), top = at(Area.top());
-            const std::int64_t right = at(Area.right() + 1), bottom = at(Area.bottom() + 1);
-            Bounds = Cut(left, top, right, bottom, surface);
-            if (!Bounds.isEmpty())
-                Device = Cut(left, top, right, bottom,
-                             QRect(QPoint(-(1 << 28), -(1 << 28)), QPoint(1 << 28, 1 << 28)));
-            Opaque = Pen.alpha() == 255 && Brush.alpha() == 255;
+        case TKind::Rectangle:
+            LayoutRectangle(ratio, surface);
             break;
-        }
     }
+}
+
+void TCanvasOp::LayoutPicture(double ratio, const QRect& surface) {
+    Image = Picture ? Picture->ForRatio(ratio) : QImage();
+    const std::int64_t x = game::RoundHalfEven(X * ratio);
+    const std::int64_t y = game::RoundHalfEven(Y * ratio);
+    Bounds = Cut(x, y, x + Image.width(), y + Image.height(), surface);
+    if (!Bounds.isEmpty()) Position = QPoint(static_cast<int>(x), static_cast<int>(y));
+    Opaque = !Image.hasAlphaChannel();
+}
+
+void TCanvasOp::LayoutPolygon(double ratio, const QRect& surface) {
+    if (Points.empty()) {
+        Bounds = QRect();
+        return;
+    }
+    // The outline reaches a pixel beyond the corners when aliased; antialiased, the half-pixel
+    // shift, half the pen, a mitred corner and the blend around it.
+    const double margin = ratio == 1 ? 2 : 2 * std::ceil(ratio) + 2;
+    double left = ToDevice(Points[0].X, ratio), right = left;
+    double top = ToDevice(Points[0].Y, ratio), bottom = top;
+    for (const game::TPointD& point : Points) {
+        const double x = ToDevice(point.X, ratio), y = ToDevice(point.Y, ratio);
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    Bounds = Cut(std::floor(left - margin), std::floor(top - margin), std::ceil(right + margin),
+                 std::ceil(bottom + margin), surface);
+}
+
+void TCanvasOp::LayoutRectangle(double ratio, const QRect& surface) {
+    const auto at = [ratio](int v) -> std::int64_t {
+        return game::RoundHalfEven(static_cast<double>(v) * ratio);
+    };
+    const std::int64_t left = at(Area.left()), top = at(Area.top());
+    const std::int64_t right = at(Area.right() + 1), bottom = at(Area.bottom() + 1);
+    Bounds = Cut(left, top, right, bottom, surface);
+    if (!Bounds.isEmpty())
+        Device = Cut(left, top, right, bottom,
+                     QRect(QPoint(-(1 << 28), -(1 << 28)), QPoint(1 << 28, 1 << 28)));
+    Opaque = Pen.alpha() == 255 && Brush.alpha() == 255;
 }
 
 void TCanvasOp::Paint(QPainter& painter, const QRect& clip) const {

@@ -38,6 +38,9 @@ struct TCanvasOp {
     bool Covers(const QRect& surface) const { return Opaque && Bounds == surface; }
 
 private:
+    void LayoutPicture(double ratio, const QRect& surface);
+    void LayoutPolygon(double ratio, const QRect& surface);
+    void LayoutRectangle(double ratio, const QRect& surface);
     void PaintPolygon(QPainter& painter, const QRect& clip) const;
     void PaintRectangle(QPainter& painter, const QRect& clip) const;
 

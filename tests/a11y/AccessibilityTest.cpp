@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "MainWindowFixture.h"
+#include "game/TestSeam.h"
 #include "ui/accessibility/Accessibility.h"
 #include "ui/accessibility/Narrator.h"
 #include "ui/desktop/ScreenFit.h"
@@ -378,7 +379,7 @@ TEST_F(AccessibilityTest, ThePlayerToMoveIsUnderlinedAsWellAsRed) {
 
     EXPECT_TRUE(p1->font().underline());
     EXPECT_FALSE(p2->font().underline());
-    F().FixtureGame().SwitchPlayer();
+    game::TTestSeam(F().FixtureGame()).EndShot();  // a shot without a pot passes the turn
     EXPECT_FALSE(p1->font().underline());
     EXPECT_TRUE(p2->font().underline());
     EXPECT_EQ(p2->palette().color(QPalette::WindowText), QColor(255, 0, 0));
@@ -446,6 +447,52 @@ TEST_F(AccessibilityTest, WhatHappensIsSaidAsANotificationWhereverTheKeysAre) {
     EXPECT_EQ(Said(), std::vector<std::string>{"Новая игра: F10, «Заново»."});
 }
 
+TEST_F(AccessibilityTest, HomeAndEndChooseAPotTheBarFollowsAndReturnTellsWhere) {
+    WaitForNews();
+    SetUpPot(true);  // ball 2 straight before the top-left pocket, alone on the table
+    S().Ball(3).SetPos({700, 400});
+    Key(TableWidget(), Qt::Key_Home);
+    ASSERT_EQ(Said().size(), 1u);
+    EXPECT_EQ(Said()[0].substr(0, Said()[0].find(", сила")),
+              "Шар 2 в левую верхнюю лузу, резка 0°");
+    auto* bar = static_cast<QAbstractSlider*>(SliderWidget());
+    EXPECT_EQ(bar->value(), S().Force);
+    EXPECT_NE(S().Force, 10);
+    EXPECT_EQ(Said()[0], "Шар 2 в левую верхнюю лузу, резка 0°, сила " + std::to_string(S().Force) +
+                             ", 1 из 2.");
+    Seen.clear();
+    Key(TableWidget(), Qt::Key_Return);
+    EXPECT_EQ(Said(), std::vector<std::string>{
+                          "Биток в левой трети, в 3 шарах от верхнего борта. Шар 2 в левой "
+                          "трети, в 2 шарах от левой верхней лузы. Между ними 3 шара."});
+
+    // Page Down names the ball it picked, and the one in its way.
+    S().Ball(2).SetPos({400, 300});
+    S().Ball(3).SetPos({200, 300});
+    S().Ball(1).SetPos({100, 300});
+    Key(TableWidget(), Qt::Key_Left);  // turned by hand: the next ball follows the one seen
+    Key(TableWidget(), Qt::Key_PageDown);
+    Seen.clear();
+    Key(TableWidget(), Qt::Key_PageUp);
+    EXPECT_EQ(Said(), std::vector<std::string>{"Кий на шар 2, 0°, на пути шар 3."});
+
+    // Nothing to pot: said so, and the force stays.
+    const int force = S().Force;
+    S().Ball(3).SetPos({1090, 1000});
+    S().Ball(2).SetPos({400, 260});
+    S().Ball(1).SetPos({400, 280});  // too close behind to reach the ball's pockets
+    Seen.clear();
+    Key(TableWidget(), Qt::Key_End);
+    EXPECT_EQ(Said(), std::vector<std::string>{"Открытых ударов нет."});
+    EXPECT_EQ(S().Force, force);
+
+    // Struck at the force it set, the pot it chose drops.
+    SetUpPot(true);
+    Key(TableWidget(), Qt::Key_End);
+    Strike();
+    EXPECT_EQ(S().Score[0], 1);
+}
+
 TEST_F(AccessibilityTest, APassedTurnALostCueBallAndNamesAsTyped) {
     WaitForNews();
     F().Change_names("<b>%2</b>", "%1");
@@ -480,7 +527,7 @@ TEST_F(AccessibilityTest, TheComputersTurnIsToldAsItsOwn) {
         return Said();
     };
     ASSERT_EQ(arrow().size(), 1u);  // player 1, two people
-    F().FixtureGame().SwitchPlayer();
+    game::TTestSeam(F().FixtureGame()).SwitchPlayer();
     ASSERT_EQ(arrow().size(), 1u);  // player 2, two people
 
     // Switched on in player 2's own turn: from the next turn, and the aim is still told.
@@ -586,6 +633,37 @@ TEST(NarratorTest, DirectionsAndCushionsReadAsSaid) {
          }) {
         EXPECT_EQ(Str(ui::AimText(c.view)), c.said);
     }
+}
+
+TEST(NarratorTest, PotsPlacesAndPickedBallsReadAsSaid) {
+    EXPECT_EQ(
+        Str(ui::PotText({.Ball = 7, .Pocket = 3, .Cut = 12.5, .Force = 9, .Index = 0, .Count = 4})),
+        "Шар 7 в нижнюю среднюю лузу, резка 13°, сила 9, 1 из 4.");
+    EXPECT_EQ(Str(ui::PotText({})), "Открытых ударов нет.");
+
+    game::TGameState s;
+    s.BallRadius = 12;
+    for (int i = 2; i <= game::BallCount; ++i) s.Ball(i).SetPos({2000.0 + 30 * i, 2000});
+    s.Ball(1).SetPos({100, 450});  // at the bottom cushion in the left third
+    s.Ball(5).SetPos({715, 75});   // near the top-right pocket, nearer still the top cushion
+    s.Ball(3).SetPos({400, 268});  // on the way from the one to the other
+    const double length = std::sqrt(615.0 * 615 + 375 * 375);
+    s.Cue.Dir = {615 / length, -375 / length};
+    EXPECT_EQ(Str(ui::WhereText(s, 5)),
+              "Биток в левой трети, у нижнего борта. Шар 5 в правой трети, в 2 шарах от правой "
+              "верхней лузы. Между ними 30 шаров.");
+    EXPECT_EQ(Str(ui::WhereText(s, 0)), "Биток в левой трети, у нижнего борта.");
+    s.Ball(1).SetPos({400, 400});
+    s.Ball(5).SetPos({376, 400});
+    EXPECT_EQ(Str(ui::WhereText(s, 5)),
+              "Биток в средней трети, в 3 шарах от нижнего борта. Шар 5 в средней трети, в 3 "
+              "шарах от нижнего борта. Между ними 1 шар.");
+    s.Ball(1).SetPos({100, 450});
+    s.Ball(5).SetPos({715, 75});
+    // The ball picked, and the one in its way; picked or not, the first on the line alone.
+    EXPECT_EQ(Str(ui::PickedAimText(s, 5)), "Кий на шар 5, 31,4°, на пути шар 3.");
+    EXPECT_EQ(Str(ui::PickedAimText(s, 3)), "Кий на шар 3, 31,4°.");
+    EXPECT_EQ(Str(ui::PickedAimText(s, 0)), "Кий на шар 3, 31,4°.");
 }
 
 TEST(ScreenFitTest, AWindowIsMovedJustEnoughToBeInside) {

@@ -5,7 +5,7 @@
 // prints the player's keys, one shot a line, for the screen reader's test to press on the real
 // program: the game and the computer's shots are the same bits there. The last line, a
 // comment, counts the presses. With --arrows the player has only the old keys (the arrows),
-// for comparison.
+// for comparison; with --pots the player takes the pot key (Home) whenever it finds a pot open.
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -16,6 +16,7 @@
 
 int main(int argc, char** argv) {
     const bool arrows = argc > 1 && std::strcmp(argv[1], "--arrows") == 0;
+    const bool pots = argc > 1 && std::strcmp(argv[1], "--pots") == 0;
     std::map<std::string, int> widths;
     std::set<std::string> failing;
     headless::THeadlessWindow window;
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
     headless::TTimerDriver driver(window, game);
     game.Open();
     const testing_support::TKeyGame played =
-        testing_support::PlayKeyGame(window, game, driver, !arrows);
+        testing_support::PlayKeyGame(window, game, driver, !arrows, 400, pots);
     for (const auto& shot : played.Shots) {
         const char* gap = "";
         for (const testing_support::TKey key : shot) {

@@ -118,9 +118,9 @@ def table_description():
 keys = subprocess.run([key_game], check=True, capture_output=True, text=True).stdout.splitlines()
 shots = [line.split() for line in keys if line and not line.startswith("#")]
 
-# Started by the interpreter, not under its own name: an Orca already running elsewhere for
-# this user (it looks for processes named so) neither stops this one nor is stopped by it. Its
-# log written a line at a time, so that the player can listen as it goes.
+# Another Orca of this user, which would keep this one from starting, is out of sight:
+# orca-game.sh plays in a process namespace of its own. Orca's log is written a line at a time,
+# so that the player can listen as it goes.
 LINE_BUFFERED = """
 import builtins, runpy, sys
 _open = builtins.open

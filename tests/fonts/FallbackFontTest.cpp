@@ -129,9 +129,9 @@ TEST_F(FallbackFontTest, EveryCaptionOfEveryWindowIsWholeAndInsideItsWindow) {
     for (const bool draw : {false, true}) {
         SCOPED_TRACE(draw ? "draw" : "win");
         if (draw)
-            ui::Form1->ShowDraw();
+            emit ui::Form1->DrawFound();
         else
-            ui::Form1->ShowWinner("Player 2");
+            emit ui::Form1->WinnerFound("Player 2");
         int captions = 0;
         for (QWidget* window :
              std::vector<QWidget*>{ui::Form1, ui::Form2, ui::Form3, ui::Form4, ui::Form5}) {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <tuple>
 #include <vector>
 
 #include "Fixture.h"
@@ -56,6 +57,10 @@ TEST_F(AimTest, TheCueNamesTheFirstBallOnItsLineOrTheCushion) {
         {"the one met first, not the nearer centre", {{4, 505, 260}, {6, 500, 283}}, 0, 4, {}},
         {"up and to the left", {{9, 300, 160}}, 135, 9, {}},
         {"parked off the table", {{2, 1000, 260}}, 0, 0, game::csRight},
+        // Off the axes, the cushion whose line comes first, not the other one met later.
+        {"nothing: right, a little up", {}, 10, 0, game::csRight},
+        {"nothing: right, a little down", {}, 350, 0, game::csRight},
+        {"nothing: up, a little left", {}, 100, 0, game::csTop},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -69,9 +74,25 @@ TEST_F(AimTest, TheCueNamesTheFirstBallOnItsLineOrTheCushion) {
         }
         EXPECT_NEAR(view.Degrees, c.degrees, 1e-9);
     }
-    // Just below the right: a turn, not a negative angle.
+    // Just below the right: a turn, not a negative angle; a hair below it reads 0, not 360.
     PointAt(-0.5);
     EXPECT_NEAR(game::LookAlongCue(S()).Degrees, 359.5, 1e-9);
+    S().Cue.Dir = {1, 1e-17};
+    EXPECT_EQ(game::LookAlongCue(S()).Degrees, 0);
+
+    // A cue ball on a cushion's line, pointing out over it: that cushion, not the next one.
+    ClearTable();
+    for (const auto& [x, y, degrees, cushion] :
+         std::vector<std::tuple<double, double, double, game::TCushionSide>>{
+             {game::CushionRight, 260, 10, game::csRight},
+             {game::CushionLeft, 260, 170, game::csLeft},
+             {400, game::CushionTop, 80, game::csTop},
+             {400, game::CushionBottom, 280, game::csBottom}}) {
+        SCOPED_TRACE(degrees);
+        Ball(1).SetPos({x, y});
+        PointAt(degrees);
+        EXPECT_EQ(game::LookAlongCue(S()).Cushion, cushion);
+    }
 }
 
 TEST_F(AimTest, ObjectBallsFollowEachOtherByNumberRoundTheTable) {
@@ -90,6 +111,13 @@ TEST_F(AimTest, ObjectBallsFollowEachOtherByNumberRoundTheTable) {
         SCOPED_TRACE(testing::Message() << c.from << " by " << c.step);
         EXPECT_EQ(game::ObjectBallAfter(S(), c.from, c.step), c.next);
     }
+    // From the lowest number there is, on to the next; back from a cushion to the highest.
+    Ball(2).SetPos({200, 400});
+    EXPECT_EQ(game::ObjectBallAfter(S(), 2, 1), 3);
+    EXPECT_EQ(game::ObjectBallAfter(S(), 3, -1), 2);
+    Ball(11).SetPos({700, 400});
+    EXPECT_EQ(game::ObjectBallAfter(S(), 0, -1), 11);
+    EXPECT_EQ(game::ObjectBallAfter(S(), 11, 1), 2);
     ClearTable();
     Ball(8).SetPos({500, 300});
     EXPECT_EQ(game::ObjectBallAfter(S(), 8, 1), 8);  // the last one left, again
@@ -133,10 +161,10 @@ TEST_F(AimTest, TheAimKeyPointsStraightAtEachBallInTurnEvenPastOneInTheWay) {
 }
 
 TEST_F(AimTest, TenFineTurnsMakeOneArrowTurn) {
-    Game.CueReset();
+    Rules.CueReset();
     for (int k = 0; k < 10; ++k) Game.TurnCueFinely(1);
     const game::TPointD fine = S().Cue.Dir;
-    Game.CueReset();
+    Rules.CueReset();
     Game.Command(game::TCommand::TurnRight);
     EXPECT_NEAR(fine.X, S().Cue.Dir.X, 1e-12);
     EXPECT_NEAR(fine.Y, S().Cue.Dir.Y, 1e-12);

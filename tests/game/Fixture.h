@@ -12,6 +12,7 @@
 
 #include "game/Game.h"
 #include "game/Physics.h"
+#include "game/TestSeam.h"
 #include "tools/headless/HeadlessWindow.h"
 
 namespace testing_support {
@@ -47,6 +48,7 @@ class TGameTest : public ::testing::Test {
 protected:
     TGameTest() {
         Window.PictureFactory = [this] { return std::make_unique<TFakePicture>(Widths, Failing); };
+        Window.Attach(Game);
     }
 
     void Start() { Game.Open(); }
@@ -78,6 +80,7 @@ protected:
     headless::THeadlessWindow Window;
     game::TGame Game{Window};
     headless::TTimerDriver Driver{Window, Game};
+    game::TTestSeam Rules{Game};
 };
 
 }  // namespace testing_support

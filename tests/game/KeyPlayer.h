@@ -12,6 +12,7 @@
 #include "game/Game.h"
 #include "game/Layout.h"
 #include "game/Physics.h"
+#include "game/Pots.h"
 #include "tools/headless/HeadlessWindow.h"
 
 namespace testing_support {
@@ -30,7 +31,8 @@ enum class TKey {
     ToForce,
     MaxForce,
     LessForce,
-    Strike
+    Strike,
+    NextPot
 };
 
 // The keys as the X server names them, Shift held for the fine turns.
@@ -58,6 +60,8 @@ inline const char* KeyName(TKey key) {
             return "Page_Up";
         case TKey::Strike:
             return "space";
+        case TKey::NextPot:
+            return "Home";
     }
     return "";
 }
@@ -180,6 +184,22 @@ std::vector<TKey> PlayShot(const game::TGameState& s, bool fineKeys, TPress pres
     return keys;
 }
 
+// Plays one shot with the pot key: Home, which sets the cue and the force for the easiest open
+// pot and says it, then Space; when Home says that none is open, the shot PlayShot plays.
+template <typename TPress>
+std::vector<TKey> PlayPotShot(const game::TGameState& s, TPress press) {
+    std::vector<TKey> keys{TKey::NextPot};
+    press(TKey::NextPot);
+    if (!game::OpenPots(s).empty()) {
+        keys.push_back(TKey::Strike);
+        press(TKey::Strike);
+        return keys;
+    }
+    const std::vector<TKey> aimed = PlayShot(s, true, press);
+    keys.insert(keys.end(), aimed.begin(), aimed.end());
+    return keys;
+}
+
 // A whole game against the computer from the keys alone, on the headless window: each of the
 // player's shots (the keys pressed), and the game's end.
 struct TKeyGame {
@@ -188,7 +208,8 @@ struct TKeyGame {
 };
 
 inline TKeyGame PlayKeyGame(headless::THeadlessWindow& window, game::TGame& game,
-                            headless::TTimerDriver& driver, bool fineKeys, int maxShots = 400) {
+                            headless::TTimerDriver& driver, bool fineKeys, int maxShots = 400,
+                            bool potKey = false) {
     TKeyGame played;
     game.SetComputerOpponent(true);
     const game::TGameState& s = game.GameState();
@@ -226,6 +247,9 @@ inline TKeyGame PlayKeyGame(headless::THeadlessWindow& window, game::TGame& game
             case TKey::Strike:
                 game.Command(game::TCommand::Strike);
                 break;
+            case TKey::NextPot:
+                game.Command(game::TCommand::NextPot);
+                break;
         }
     };
     while (s.Phase != game::phGameOver && static_cast<int>(played.Shots.size()) < maxShots) {
@@ -233,7 +257,7 @@ inline TKeyGame PlayKeyGame(headless::THeadlessWindow& window, game::TGame& game
             driver.FireNext(INT64_MAX / 4);
             continue;
         }
-        played.Shots.push_back(PlayShot(s, fineKeys, press));
+        played.Shots.push_back(potKey ? PlayPotShot(s, press) : PlayShot(s, fineKeys, press));
         played.Presses += static_cast<int>(played.Shots.back().size());
         // The old force bar struck only after Enter handed the keys back.
         if (!fineKeys) ++played.Presses;

@@ -173,3 +173,16 @@ TEST_F(NewGameTest, EveryPictureTheGameReadsIsOneTheBuildPaintsAndInstalls) {
 }
 
 }  // namespace
+
+namespace {
+
+// Before the first new game has read a picture, a frame has nothing to place: it paints
+// nothing, and nothing is read from a picture that is not there.
+TEST_F(NewGameTest, AFrameBeforeAnyPictureIsReadPaintsNothing) {
+    Rules.DrawTable();
+    Rules.DrawBalls();
+    Game.Tick();  // every ball at rest: the end of a shot, the table painted with the cue
+    EXPECT_EQ(Window.Table.Placements.size(), 0u);
+}
+
+}  // namespace

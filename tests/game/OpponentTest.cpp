@@ -6,6 +6,7 @@
 #include <set>
 
 #include "Fixture.h"
+#include "game/Random.h"
 
 namespace {
 

@@ -82,7 +82,7 @@ TEST_F(RulesTest, PottedObjectBallIsParkedAndShownOnTheShootersStrip) {
     S().CurrentPlayer = 1;
     Ball(5).SetPos({400, 49});
     Ball(5).SetSpeed(3, 0);
-    Game.PocketBall(5);
+    Rules.PocketBall(5);
     EXPECT_EQ(Ball(5).X(), 1090);
     EXPECT_EQ(Ball(5).Y(), 1000);
     EXPECT_EQ(Ball(5).VX(), 0);
@@ -93,7 +93,7 @@ TEST_F(RulesTest, PottedObjectBallIsParkedAndShownOnTheShootersStrip) {
     EXPECT_TRUE(Window.Strips[0].Placements.empty());
 
     Ball(6).SetPos({30, 30});
-    Game.PocketBall(6);
+    Rules.PocketBall(6);
     EXPECT_EQ(Window.Strips[1].Placements.back().X, 30);
     EXPECT_EQ(Ball(6).X(), 1090);
     EXPECT_EQ(Ball(6).Y(), 1030);
@@ -102,10 +102,10 @@ TEST_F(RulesTest, PottedObjectBallIsParkedAndShownOnTheShootersStrip) {
 TEST_F(RulesTest, TheCentreIsRoundedHalfToEvenBeforeThePocketTest) {
     // (54.5, 30.5) is tested as (54, 30), 24 from the top-left pocket; (55.5, 31.5) as (56, 32).
     Ball(2).SetPos({54.5, 30.5});
-    Game.PocketBall(2);
+    Rules.PocketBall(2);
     EXPECT_EQ(S().Score[0], 1);
     Ball(3).SetPos({59.5, 30.5});  // (60, 30): exactly 30 away
-    Game.PocketBall(3);
+    Rules.PocketBall(3);
     EXPECT_EQ(S().Score[0], 1);
     EXPECT_EQ(Ball(3).X(), 59.5);
 }
@@ -114,7 +114,7 @@ TEST_F(RulesTest, PottedCueBallGoesBackToItsSpotWithANewPicture) {
     Ball(1).SetPos({770, 30});
     Ball(1).SetSpeed(5, 5);
     Ball(2).SetPos({215, 260});  // the spot is taken even when a ball lies on it
-    Game.PocketBall(1);
+    Rules.PocketBall(1);
     EXPECT_EQ(Ball(1).X(), 215);
     EXPECT_EQ(Ball(1).Y(), 260);
     EXPECT_EQ(Ball(1).VX(), 0);
@@ -128,13 +128,13 @@ TEST_F(RulesTest, CueBallOffThePictureCountsAsPotted) {
          {std::pair{-3.0, 200.0}, {0.0, 200.0}, {800.0, 200.0}, {400.0, 520.0}, {400.0, -1e300}}) {
         S().CueBallLost[0] = false;
         Ball(1).SetPos({x, y});
-        Game.PocketBall(1);
+        Rules.PocketBall(1);
         EXPECT_EQ(Ball(1).X(), 215) << x << "," << y;
         EXPECT_TRUE(S().CueBallLost[0]);
     }
     // An object ball off the picture is not potted; it simply no longer counts as on the table.
     Ball(2).SetPos({-3, 200});
-    Game.PocketBall(2);
+    Rules.PocketBall(2);
     EXPECT_EQ(Ball(2).X(), -3);
     EXPECT_EQ(S().Score[0], 0);
 }

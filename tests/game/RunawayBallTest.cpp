@@ -50,7 +50,7 @@ TEST_F(RunawayBallTest, AMovingObjectBallOnOrBeyondTheEdgeRestsThereAndScoresNot
                                {400.0, 520.0}}) {
         Ball(2).SetPos({x, y});
         Ball(2).SetSpeed(10000, -10000);
-        Game.PocketBall(2);
+        Rules.PocketBall(2);
         EXPECT_EQ(Ball(2).X(), x);
         EXPECT_EQ(Ball(2).Y(), y);
         EXPECT_EQ(Ball(2).VX(), 0) << x << "," << y;
@@ -61,7 +61,7 @@ TEST_F(RunawayBallTest, AMovingObjectBallOnOrBeyondTheEdgeRestsThereAndScoresNot
     // Just inside the edge the pocket still takes it.
     Ball(2).SetPos({400, 1});
     Ball(2).SetSpeed(1, 0);
-    Game.PocketBall(2);
+    Rules.PocketBall(2);
     EXPECT_EQ(S().Score[0], 1);
 }
 

@@ -47,7 +47,7 @@ TEST_F(ShotInputTest, KeysTurnAndStrikeOnlyWhileAiming) {
                          {game::TCommand::TurnAround, std::sin(3.141592)},
                          {game::TCommand::None, 0}}) {
         for (const game::TGamePhase phase : {game::phAiming, game::phRolling, game::phGameOver}) {
-            Game.CueReset();
+            Rules.CueReset();
             S().Phase = phase;
             Game.Command(c.key);
             EXPECT_NEAR(S().Cue.DirY(), phase == game::phAiming ? c.dirY : 0, 1e-12)

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "MainWindowFixture.h"
+#include "game/TestSeam.h"
 #include "tests/view/Frames.h"
 
 namespace {
@@ -102,8 +103,8 @@ TEST_F(HighDensityTest, BallsLieWhereTheirPositionsSayToTheDevicePixel) {
     const double parts[] = {0.3, 0.6, 0.8, 0.45};
     for (int i = 1; i <= game::BallCount; ++i)
         S().Ball(i).SetPos({60 + 62 * i + parts[i % 4], 120 + 110 * (i % 3) + parts[(i + 1) % 4]});
-    F().FixtureGame().DrawTable();
-    F().FixtureGame().DrawBalls();
+    game::TTestSeam(F().FixtureGame()).DrawTable();
+    game::TTestSeam(F().FixtureGame()).DrawBalls();
     QTest::qWait(50);
     const QImage table = Grabbed();
     int betweenTablePixels = 0;

@@ -8,15 +8,18 @@ program=$1 version=$2
 scratch=$(mktemp -d)
 server=""
 trap 'kill $server 2>/dev/null; rm -rf "$scratch"' EXIT
-mkdir -m 700 "$scratch/runtime"
+mkdir -m 700 "$scratch/runtime" "$scratch/cache"
 failures=0
 
-# run NAME STATUS SETTINGS ARGUMENTS...: runs the program with only those environment settings.
+# run NAME STATUS SETTINGS ARGUMENTS...: runs the program with only those environment settings,
+# and a cache folder of its own: without one that it can write (a build daemon's HOME is none)
+# fontconfig says so on standard error.
 run() {
     name=$1 expected=$2 settings=$3
     shift 3
     # shellcheck disable=SC2086 # the settings are split into their words
-    env -i PATH="$PATH" XDG_RUNTIME_DIR="$scratch/runtime" $settings "$program" "$@" \
+    env -i PATH="$PATH" XDG_RUNTIME_DIR="$scratch/runtime" XDG_CACHE_HOME="$scratch/cache" \
+        $settings "$program" "$@" \
         >"$scratch/out" 2>"$scratch/err"
     status=$?
     if [ "$status" -ne "$expected" ]; then
@@ -85,8 +88,22 @@ check_one_line() {  # check_one_line WORD: the one line names WORD
 }
 run "DISPLAY unset" 1 "" && check_one_line DISPLAY
 run "DISPLAY at no server" 1 DISPLAY=:$free_display && check_one_line ":$free_display"
-run "Wayland session, no compositor, no X" 1 "XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-none" &&
-    check_one_line wayland-none
+# Without Qt's Wayland plugin (a build chroot) the program rightly names the missing package
+# instead of the compositor: the compositor's case cannot be tried there.
+name="Wayland session, no compositor, no X"
+if run "$name" 1 "XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-none"; then
+    if grep -q '^billiards: .*package qt6-wayland) is not installed' "$scratch/err"; then
+        check_one_line 'qt6-wayland'
+        if [ "${BILLIARDS_REQUIRE_DISPLAY_TESTS:-}" = 1 ]; then
+            fail "qt6-wayland is not installed, and BILLIARDS_REQUIRE_DISPLAY_TESTS=1 requires this test"
+        else
+            echo "qt6-wayland is not installed: the Wayland session without a compositor is" \
+                "not tried (BILLIARDS_REQUIRE_DISPLAY_TESTS=1 makes this a failure)" >&2
+        fi
+    else
+        check_one_line wayland-none
+    fi
+fi
 run "no such Qt platform" 1 QT_QPA_PLATFORM=nosuch && check_one_line nosuch
 # A platform that opens but finds no screen would abort at the first window.
 run "linuxfb without a frame buffer" 1 "QT_QPA_PLATFORM=linuxfb:fb=$scratch/no-fb" &&

@@ -263,4 +263,16 @@ TEST(TraceEndTest, AGameThatEndsLevelIsAnsweredAsADraw) {
     EXPECT_NE(draw[0].find("\"winner\":{\"draw\":true}}"), std::string::npos) << draw[0];
 }
 
+TEST(TraceKeyTest, HomeAndItsCodeChooseAPotThatTheStrikeDrops) {
+    // Ball 2 on the diagonal before the top-left pocket, the cue ball behind it.
+    for (const char* key : {"home", "36", "end", "35"}) {
+        SCOPED_TRACE(key);
+        const auto lines =
+            Lines(RunTrace(std::string("ball 1 250 250 0 0\nball 2 150 150 0 0\nkey ") + key +
+                           "\nkey return\nkey 13\nkey space\nrun\n"));
+        ASSERT_FALSE(lines.empty());
+        EXPECT_NE(lines.back().find("\"score\":[1,0]"), std::string::npos) << lines.back();
+    }
+}
+
 }  // namespace

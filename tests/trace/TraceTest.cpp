@@ -166,3 +166,47 @@ TEST(TraceToolTest, APictureThatCannotBeReadIsAnErrorAndTheHalfLaidTableTakesNoS
 }
 
 }  // namespace
+
+namespace {
+
+// The `end` and `ai` answers of a script, in order, each as "kind@t" (an end with its player).
+std::string Turns(const std::string& out) {
+    std::string turns;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+        const bool end = line.starts_with("{\"event\":\"end\"");
+        if (!end && !line.starts_with("{\"event\":\"ai\"")) continue;
+        const auto t = line.find("\"t\":") + 4;
+        turns += (turns.empty() ? "" : " ") + std::string(end ? "end" : "ai") + "@" +
+                 line.substr(t, line.find(',', t) - t);
+        if (end) turns += "/" + line.substr(line.find("\"player\":") + 9, 1);
+    }
+    return turns;
+}
+
+}  // namespace
+
+// A person's strike in the computer's turn is that turn's shot: the computer's steps end there,
+// so it neither strikes the rolling ball again nor plays the next player's turn.
+TEST(TraceToolTest, AStrikeInTheComputersTurnEndsItsSteps) {
+    struct Case {
+        const char* what;
+        const char* script;
+        const char* turns;
+    };
+    for (const Case& c : {
+             Case{"a second strike in the computer's turn",
+                  "computer on\nforce 25\nkey space\nwait 3600\nkey space\nrun\n",
+                  "end@3500/1 end@7875/0"},
+             Case{"the computer taking a person's shot",
+                  "friction 1\ncomputer on\nforce 25\nkey space\nwait 650\nforce 2\nkey space\n"
+                  "wait 1300\n",
+                  "end@600/1 end@725/0"},
+         }) {
+        EXPECT_EQ(Turns(testing_support::RunTrace(c.script)), c.turns) << c.what;
+    }
+    // Untouched, the computer's turn runs its three steps and strikes once.
+    EXPECT_EQ(Turns(testing_support::RunTrace("friction 1\ncomputer on\nforce 25\nkey space\n"
+                                              "wait 1200\n")),
+              "end@600/1 ai@800 ai@1000 ai@1200");
+}

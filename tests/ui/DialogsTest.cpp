@@ -212,9 +212,9 @@ TEST_F(DialogsTest, TheWinnerWindowShowsTheNameWithOrWithoutTheHeadings) {
          {TCase{"Anna", true}, TCase{" Ничья !!", false}, TCase{"<b>Анна</b>", true}}) {
         SCOPED_TRACE(c.text);
         if (c.headings)
-            ui::Form1->ShowWinner(c.text);
+            emit ui::Form1->WinnerFound(QString::fromUtf8(c.text));
         else
-            ui::Form1->ShowDraw();
+            emit ui::Form1->DrawFound();
         ASSERT_TRUE(ui::Form5->isVisible());
         EXPECT_EQ(Control<ui::TNameLabel>(ui::Form5, "Label3")->text(), QString::fromUtf8(c.text));
         EXPECT_EQ(Control<ui::TNameLabel>(ui::Form5, "Label3")->textFormat(), Qt::PlainText);
@@ -261,7 +261,7 @@ QImage Ok(const QFont& font, QSize size) {
 
 TEST_F(DialogsTest, TheWinnerWindowsTextsAreInTheirFacesSizesAndWeights) {
     SKIP_WITHOUT_WINDOW_FACES();
-    ui::Form1->ShowWinner("Anna");
+    emit ui::Form1->WinnerFound("Anna");
     ASSERT_TRUE(ui::Form5->isVisible());
     struct TCase {
         const char* what;

@@ -111,6 +111,39 @@ TEST(SpokenNameTest, ANameIsToldWholeUpTo1024LettersAndCutThereBeyond) {
         EXPECT_EQ(ui::SpokenName(c.name.toStdString()), c.spoken) << c.name.size();
 }
 
+// A letter of several code points is told whole or not at all.
+TEST(SpokenNameTest, ANameIsCutBetweenLettersMadeOfSeveralCodePoints) {
+    const QString accented = QString::fromUtf8("e\xCC\x81");                     // e, U+0301
+    const QString flag = QString::fromUtf8("\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7");  // two halves each
+    // Man, woman and girl joined by ZWJ.
+    const QString family = QString::fromUtf8(
+        "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
+    const QString jamo = QString::fromUtf8("\xE1\x84\x92\xE1\x85\xA1\xE1\x86\xAB");  // L, V, T
+    const struct {
+        QString name;
+        QString spoken;
+    } cases[] = {
+        {QString(1023, u'W') + accented, QString(1023, u'W') + Ellipsis},
+        {QString(1022, u'W') + accented, QString(1022, u'W') + accented},  // ends at the cut
+        {QString(1022, u'W') + accented + u'W', QString(1022, u'W') + accented + Ellipsis},
+        {QString(1022, u'W') + flag, QString(1022, u'W') + Ellipsis},
+        {QString(1020, u'W') + family, QString(1020, u'W') + Ellipsis},
+        {QString(1016, u'W') + family, QString(1016, u'W') + family},
+        {QString(1022, u'W') + jamo, QString(1022, u'W') + Ellipsis},
+    };
+    // The last code points, readable where a thousand W's are not.
+    const auto end = [](const QString& text) {
+        QString codes = QString::number(text.size()) + " units, ending";
+        for (const char32_t c : text.right(6).toUcs4())
+            codes += QString(" U+%1").arg(c, 4, 16, QChar('0')).toUpper();
+        return codes.toStdString();
+    };
+    for (const auto& c : cases) {
+        const QString spoken = ui::SpokenName(c.name.toStdString());
+        EXPECT_TRUE(spoken == c.spoken) << "told " << end(spoken) << "; not " << end(c.spoken);
+    }
+}
+
 TEST_F(LongNamesTest, TheScreenReadersTextsDoNotGrowWithTheNames) {
     const QString name1(5000, u'A');
     const QString name2(5000, u'B');
@@ -176,7 +209,7 @@ TEST_F(LongNamesTest, TheWinnerWindowShowsTheWholeNameCentredOnAsManyLinesAsItTa
     const QRect screen = ui::Form5->screen()->availableGeometry();
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
-        ui::Form1->ShowWinner(c.name.toStdString());
+        emit ui::Form1->WinnerFound(c.name);
         ui::TNameLabel& label = *Control<ui::TNameLabel>(ui::Form5, "Label3");
         EXPECT_EQ(label.text(), c.name);
         const QStringList lines = label.ShownLines();
@@ -205,7 +238,7 @@ TEST_F(LongNamesTest, TheWinnerWindowShowsTheWholeNameCentredOnAsManyLinesAsItTa
     // A name longer than the screen can hold: as many lines as fit, the last shortened, and
     // the whole of it in the tool tip.
     const QString endless(100'000, u'Ж');
-    ui::Form1->ShowWinner(endless.toStdString());
+    emit ui::Form1->WinnerFound(endless);
     ui::TNameLabel& label = *Control<ui::TNameLabel>(ui::Form5, "Label3");
     const QStringList lines = label.ShownLines();
     ASSERT_GT(lines.size(), 1);

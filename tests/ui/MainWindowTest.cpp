@@ -65,7 +65,13 @@ TEST_F(MainWindowTest, ProgramStartShowsTheTableReadyForPlayer1) {
     for (QAction* a : Control<QMenu>(&F(), "N1")->actions()) items << a->text();
     EXPECT_EQ(items, QStringList({QString::fromUtf8("Параметры игры"),
                                   QString::fromUtf8("Настройки игроков"),
-                                  QString::fromUtf8("Заново"), QString::fromUtf8("Выход")}));
+                                  QString::fromUtf8("Заново"), QString::fromUtf8("Звук"),
+                                  QString::fromUtf8("Выход")}));
+    // The sound, on from the start.
+    QAction* sound = Control<QMenu>(&F(), "N1")->findChild<QAction*>("N7");
+    ASSERT_TRUE(sound);
+    EXPECT_TRUE(sound->isCheckable());
+    EXPECT_TRUE(sound->isChecked());
 }
 
 TEST_F(MainWindowTest, ArrowKeysAndAPressOnTheTableAimTheCue) {
@@ -242,6 +248,38 @@ TEST_F(MainWindowTest, EscapeAndExitCloseTheMainWindow) {
     EXPECT_FALSE(F().isVisible());
     F().show();
     Control<QAction>(&F(), "N5")->trigger();
+    EXPECT_FALSE(F().isVisible());
+}
+
+// Escape held on a dialog closes the dialog; its auto-repeat then reaching the main window is
+// no new press, and the game goes on. A fresh press there still ends it.
+TEST_F(MainWindowTest, AnEscapeHeldOnADialogClosesTheDialogAlone) {
+    StartProgram();
+    Control<QAction>(&F(), "N2")->trigger();
+    ASSERT_TRUE(ui::Form2->isVisible());
+    ui::Form2->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ui::Form2));
+    QTest::keyClick(ui::Form2->focusWidget(), Qt::Key_Escape);
+    ASSERT_FALSE(ui::Form2->isVisible());
+    F().activateWindow();  // as the desktop does, the dialog gone
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&F()));
+
+    // A second of the desktop's repeat at 25 a second: a release and a press at each moment,
+    // marked as a repeat, or now and then not (X's pairs, which Qt does not always match).
+    QWidget* keys = F().focusWidget() ? F().focusWidget() : &F();
+    const auto send = [keys](QEvent::Type type, quint64 time, bool marked) {
+        QKeyEvent key(type, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)), marked);
+        key.setTimestamp(time);
+        QApplication::sendEvent(keys, &key);
+    };
+    for (quint64 time = 1660; time < 2600; time += 40) {
+        const bool marked = time != 1660 && time != 2100;
+        send(QEvent::KeyRelease, time, marked);
+        send(QEvent::KeyPress, time + (time == 2100), marked);
+    }
+    send(QEvent::KeyRelease, 2620, false);
+    EXPECT_TRUE(F().isVisible());
+    send(QEvent::KeyPress, 2800, false);  // pressed anew
     EXPECT_FALSE(F().isVisible());
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "MainWindowFixture.h"
+#include "game/Frame.h"
 #include "view/QtPicture.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "game/Frame.h"
 #include "game/Game.h"
 #include "game/Layout.h"
 #include "game/Rounding.h"

@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include "DisplayServer.h"
+#include "x11/Recording.h"
 
 // Last: Xlib's macros would clash with the test framework's names.
 #include <X11/Xatom.h>
@@ -47,6 +51,8 @@ pid_t Spawn(const std::string& program, const std::vector<std::string>& args,
     const pid_t pid = fork();
     if (pid == 0) {
         if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(126);
+        // The signals' usual actions, whatever the tests' runner ignores.
+        for (const int signal : {SIGHUP, SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
         if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
         unsetenv("QT_QPA_PLATFORM");
         for (const std::string& setting : settings) putenv(const_cast<char*>(setting.c_str()));
@@ -71,6 +77,13 @@ std::string ReadLine(int fd, std::chrono::milliseconds limit) {
         if (c >= '0' && c <= '9') line += c;
     }
     return line;
+}
+
+std::size_t Count(const std::string& in, const std::string& text) {
+    std::size_t count = 0;
+    for (std::size_t at = in.find(text); at != std::string::npos; at = in.find(text, at + 1))
+        ++count;
+    return count;
 }
 
 bool Exited(pid_t pid, int& status) {
@@ -338,7 +351,8 @@ TEST_F(RealProgramTest, ATapOnAltShowsTheMenusKeyboardModeAndAClickOnTheTableLea
 }
 
 // A ratio at which the window's own buffer would pass what Qt can paint (it crashed from about
-// 31) is refused in one line that names what set it, an X resource too.
+// 31) is refused in one line that names what set it, an X resource too; so is one too small to
+// measure, before the screen's geometry (whose sizes overflow at it) is asked.
 TEST_F(RealProgramTest, ARatioTooLargeForTheWindowsBufferIsRefusedNamingWhatSetIt) {
     const struct {
         const char* setting;  // a variable, or the X resource Xft.dpi
@@ -350,6 +364,9 @@ TEST_F(RealProgramTest, ARatioTooLargeForTheWindowsBufferIsRefusedNamingWhatSetI
         {"QT_FONT_DPI=3000", "(QT_FONT_DPI=\"3000\")"},
         {"QT_FONT_DPI=1000000", "(QT_FONT_DPI=\"1000000\")"},
         {"QT_SCALE_FACTOR=-0", "scale factor -0 is not"},
+        {"QT_SCALE_FACTOR=1e-10", "scale factor 1e-10 is too small"},
+        {"QT_SCALE_FACTOR=1e-300", "scale factor 1e-300 is too small"},
+        {"QT_SCREEN_SCALE_FACTORS=1e-300", "(QT_SCREEN_SCALE_FACTORS=\"1e-300\")"},
         {"Xft.dpi:\t3360\n", "Xft.dpi)"},  // as xrdb -merge writes it
     };
     const Atom resources = XInternAtom(Connection, "RESOURCE_MANAGER", False);
@@ -407,7 +424,7 @@ TEST_F(RealProgramTest, WhatWasHeldAtStartReachesStandardErrorWhenTheProgramDies
         EXPECT_TRUE(died || (death.signalled && !sanitizer.empty() && WIFEXITED(status) &&
                              WEXITSTATUS(status) == 1))
             << "status " << status;
-        EXPECT_NE(Logged().find(warning), std::string::npos) << Logged();
+        EXPECT_EQ(Count(Logged(), warning), 1u) << Logged();
     }
 
     StartLogged({"LD_PRELOAD=" BILLIARDS_CONNECT_SHIM, "BILLIARDS_TEST_CONNECT=flood",
@@ -416,6 +433,72 @@ TEST_F(RealProgramTest, WhatWasHeldAtStartReachesStandardErrorWhenTheProgramDies
     EXPECT_TRUE(WaitFor([&] { return Logged().find(note) != std::string::npos; }, 20s)) << Logged();
     const std::string text = Logged();
     EXPECT_GE(std::count(text.begin(), text.end(), 'x'), 1023 * 1024);
+}
+
+// Each way of dying while the window system opens shows what was held, once, ahead of the
+// report of the fault as it was: its own address, a stack overflow, the signal that ended it.
+TEST_F(RealProgramTest, ADeathAtStartShowsWhatWasHeldOnceAndTheFaultAsItWas) {
+    const std::string warning = "Unknown scale factor rounding policy: bogus";
+    const std::string sanitizer = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
+    const auto start = [&](const std::string& mode) {
+        StartLogged({"QT_SCALE_FACTOR_ROUNDING_POLICY=bogus", "LD_PRELOAD=" BILLIARDS_CONNECT_SHIM,
+                     "ASAN_OPTIONS=" + sanitizer + ":verify_asan_link_order=0",
+                     "BILLIARDS_TEST_CONNECT=" + mode});
+    };
+    const struct {
+        const char* mode;
+        const char* report;     // what follows what was held
+        const char* sanitized;  // a sanitizer's report instead, ending with status 1
+    } faults[] = {
+        // A crash reporter installed before the program, as a desktop's is: it is handed the
+        // fault's own address, not the process id that raise() would leave in its place.
+        {"fault report", "billiards-test: signal 11, code 001, address 0x0000000000001234", ""},
+        {"fault", "", "SEGV on unknown address 0x000000001234"},
+        {"overflow", "", "stack-overflow"},
+    };
+    for (const auto& f : faults) {
+        SCOPED_TRACE(f.mode);
+        start(f.mode);
+        int status = 0;
+        ASSERT_TRUE(WaitFor([&] { return Exited(Game, status); }, 30s));
+        Game = 0;
+        const bool sanitized = !sanitizer.empty() && *f.sanitized;
+        if (sanitized)
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+        else
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGSEGV) << "status " << status;
+        const std::string text = Logged();
+        const std::string report = sanitized ? f.sanitized : f.report;
+        EXPECT_EQ(Count(text, warning), 1u) << text;
+        if (!report.empty()) {
+            EXPECT_NE(text.find(report), std::string::npos) << text;
+            EXPECT_GT(text.find(report), text.find(warning)) << text;
+        }
+    }
+
+    // Told to stop while it holds: what was held is shown, then the signal ends the program.
+    // The hold is seen from outside: standard error is the file of memory, the line in it.
+    const auto held = [this] {
+        const std::string file = "/proc/" + std::to_string(Game) + "/fd/2";
+        char target[PATH_MAX] = {};
+        struct stat info;
+        return readlink(file.c_str(), target, sizeof target - 1) > 0 &&
+               std::string(target).find("billiards-held-stderr") != std::string::npos &&
+               stat(file.c_str(), &info) == 0 && info.st_size > 0;
+    };
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        start("wait");
+        ASSERT_TRUE(WaitFor(held, 20s));
+        kill(Game, signal);
+        int status = 0;
+        ASSERT_TRUE(WaitFor([&] { return Exited(Game, status); }, 10s));
+        Game = 0;
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "status " << status;
+        const std::string text = Logged();
+        EXPECT_EQ(Count(text, warning), 1u) << text;
+        EXPECT_EQ(Count(text, "billiards-test: waiting\n"), 1u) << text;
+    }
 }
 
 // Where a device pixel's edge falls inside a table pixel, what a shot repainted piece by piece is
@@ -639,6 +722,28 @@ TEST_F(WindowManagerTest, AWholeShotWithKeysAloneGoesFurtherThanForce2) {
     QuitWithEscape();
 }
 
+// F10, Down, Return open the parameters; Escape held for a second closes them, and its
+// repeat, which then reaches the main window, is no new press: the game goes on.
+TEST_F(WindowManagerTest, AnEscapeHeldOnADialogClosesTheDialogAlone) {
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    Type({XK_F10, XK_Down, XK_Return});
+    const Window dialog = WaitForClient("Параметры игры");
+    ASSERT_NE(dialog, 0u);
+    ASSERT_TRUE(WaitFor([&] { return Focused(dialog); }, 5s));
+    const KeyCode escape = XKeysymToKeycode(Connection, XK_Escape);
+    XTestFakeKeyEvent(Connection, escape, True, 0);
+    XFlush(Connection);
+    std::this_thread::sleep_for(1s);
+    XTestFakeKeyEvent(Connection, escape, False, 0);
+    XFlush(Connection);
+    EXPECT_TRUE(WaitFor([&] { return Client("Параметры игры") == 0; }, 5s));
+    std::this_thread::sleep_for(300ms);
+    int status = 0;
+    ASSERT_FALSE(Exited(Game, status)) << "status " << status;
+    ASSERT_TRUE(WaitFor([&] { return Focused(Main); }, 5s));
+    QuitWithEscape();
+}
+
 TEST_F(WindowManagerTest, TheOtherWindowsAreTheMainWindowsAndTheWinnerStaysInFront) {
     ASSERT_NO_FATAL_FAILURE(StartGame());
 
@@ -713,6 +818,256 @@ TEST_F(WindowManagerTest, TheOtherWindowsAreTheMainWindowsAndTheWinnerStaysInFro
     EXPECT_TRUE(StackedAbove(winner, Main));
     int status = 0;
     EXPECT_FALSE(Exited(Game, status));
+}
+
+// The table's sounds as the real program plays them through OpenAL Soft, recorded by the
+// library's wave writer in real time: the program writes down each sound it starts, with the
+// event's time and the device's clock of mixed samples, and the recording must hold each where
+// and when it says, as loud as its impact.
+class SoundTest : public RealProgramTest {
+protected:
+    void SetUp() override {
+        RealProgramTest::SetUp();
+        if (HasFatalFailure() || IsSkipped()) return;
+        std::FILE* conf = std::fopen(Conf.c_str(), "w");
+        ASSERT_TRUE(conf);
+        // Undithered: the library's dither would write a silence as noise of one step.
+        std::fprintf(conf,
+                     "drivers = wave\nchannels = stereo\nsample-type = int16\n"
+                     "frequency = 44100\ndither = false\n[wave]\nfile = %s\n",
+                     Wave.c_str());
+        std::fclose(conf);
+    }
+    void TearDown() override {
+        RealProgramTest::TearDown();
+        if (!HasFailure())
+            for (const std::string& f : {Conf, Wave, Log}) std::remove(f.c_str());
+    }
+
+    // The program's window with the keys, or 0.
+    Window Start() {
+        StartLogged({"ALSOFT_CONF=" + Conf, "BILLIARDS_SOUND_LOG=" + Log});
+        Window window = 0;
+        if (!WaitFor([&] { return (window = FindGameWindow(Connection)) != 0; }, 20s)) return 0;
+        const TGameWindow w = PlaceOf(Connection, window);
+        WaitFor(
+            [&] {
+                return Green(
+                    TScreenshot(Connection, w.Left + 408, w.Top + w.MenuBar + 158, 1, 1).At(0, 0));
+            },
+            10s);
+        XSetInputFocus(Connection, window, RevertToParent, CurrentTime);
+        XSync(Connection, False);
+        std::this_thread::sleep_for(300ms);
+        return window;
+    }
+    void Type(std::initializer_list<KeySym> keys) {
+        for (const KeySym key : keys) {
+            PressKey(Connection, key);
+            std::this_thread::sleep_for(150ms);
+        }
+    }
+    // The force bar by Tab, its largest force, and Space from it: the break at force 25; then
+    // the cue straight at a ball by Page Down, at force 25 and at force 8, each shot with its
+    // time to stop; and the program closed, the recording complete.
+    void Break() {
+        Type({XK_Tab, XK_End, XK_space});
+        std::this_thread::sleep_for(6s);
+        Type({XK_Next, XK_Tab, XK_End, XK_space});
+        std::this_thread::sleep_for(6s);
+        Type({XK_Next, XK_Next, XK_Tab, XK_Home, XK_Down, XK_Down, XK_Down, XK_space});
+        std::this_thread::sleep_for(5s);
+        QuitWithEscape();
+    }
+
+    const std::string Base = "/tmp/billiards-sound-" + std::to_string(getpid());
+    const std::string Conf = Base + ".conf", Wave = Base + ".wav", Log = Base + ".log";
+};
+
+// Where a sound recorded from its start at frame From, for the first 20 ms, on the left and
+// the right.
+struct TLevel {
+    double Left = 0, Right = 0;
+    double Balance() const {
+        const double l = std::sqrt(Left), r = std::sqrt(Right);
+        return l + r > 0 ? (r - l) / (r + l) : 0;
+    }
+};
+TLevel LevelAt(const recording::TWave& wave, std::size_t from) {
+    TLevel level;
+    const std::size_t to = std::min(wave.Frames(), from + wave.Rate / 50);
+    for (std::size_t f = from; f < to; ++f) {
+        level.Left += double(wave.At(f, 0)) * wave.At(f, 0);
+        level.Right += double(wave.At(f, 1)) * wave.At(f, 1);
+    }
+    return level;
+}
+
+double Correlation(const std::vector<double>& a, const std::vector<double>& b) {
+    const double n = static_cast<double>(a.size());
+    double ma = 0, mb = 0;
+    for (std::size_t k = 0; k < a.size(); ++k) ma += a[k] / n, mb += b[k] / n;
+    double ab = 0, aa = 0, bb = 0;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        ab += (a[k] - ma) * (b[k] - mb);
+        aa += (a[k] - ma) * (a[k] - ma);
+        bb += (b[k] - mb) * (b[k] - mb);
+    }
+    return ab / std::sqrt(aa * bb);
+}
+
+TEST_F(SoundTest, ABreakIsHeardWhenWhereAndAsHardAsItsBallsMeet) {
+    ASSERT_NE(Start(), 0u);
+    Break();
+    const recording::TLog log = recording::ReadLog(Log);
+    const recording::TWave wave = recording::ReadWave(Wave);
+    ASSERT_TRUE(log.Opened) << Logged();
+    ASSERT_EQ(wave.Channels, 2);
+    ASSERT_EQ(wave.Rate, log.Rate);
+    ASSERT_GT(log.Refresh, 0);
+    const double rate = wave.Rate;
+    const double period = rate / log.Refresh;  // frames the mixer makes at a time
+    ASSERT_GE(log.Played.size(), 15u);
+    EXPECT_EQ(log.Played[0].Sound, 0) << "the strike first";
+    EXPECT_FLOAT_EQ(log.Played[0].Impact, 25);
+
+    // The sounds heard alone: nothing still sounding when they start, nothing else starting in
+    // their first 20 ms. Their length as made, at their pitch.
+    const double lengths[] = {0.05, 0.045, 0.12, 0.42};
+    const auto startOf = [&](const recording::TPlayed& p) { return p.Clock * rate / 1e9; };
+    struct TAlone {
+        recording::TPlayed Played;
+        double Onset = 0;      // frames
+        double LatencyMs = 0;  // from the event to the end of the period it starts in
+        double Direction = 0;  // the sine of its angle from straight ahead
+        TLevel Level;
+    };
+    std::vector<TAlone> alone;
+    for (std::size_t i = 0; i < log.Played.size(); ++i) {
+        const recording::TPlayed& p = log.Played[i];
+        ASSERT_GE(p.Clock, 0);
+        const double at = startOf(p);
+        bool clear = true;
+        for (std::size_t j = 0; j < log.Played.size(); ++j) {
+            if (j == i) continue;
+            const double other = startOf(log.Played[j]);
+            const double end = other + lengths[log.Played[j].Sound] / log.Played[j].Pitch * rate;
+            if ((other <= at && end > at - period) || (other > at && other < at + 0.02 * rate))
+                clear = false;
+        }
+        if (!clear) continue;
+        // Its first sample: the first above a tenth of what its gain should give, in the
+        // periods around the one it was started in.
+        const double threshold = std::max(100.0, 0.1 * p.Gain * 29490 * 0.5);
+        const auto from = static_cast<std::size_t>(std::max(0.0, at - period));
+        const auto to = std::min(wave.Frames(), static_cast<std::size_t>(at + 2 * period));
+        std::size_t onset = to;
+        for (std::size_t f = from; f < to && onset == to; ++f)
+            if (std::abs(wave.At(f, 0)) > threshold || std::abs(wave.At(f, 1)) > threshold)
+                onset = f;
+        ASSERT_LT(onset, to) << "sound " << i << " missing from the recording";
+        TAlone a{p, double(onset), 0, 0, {}};
+        a.LatencyMs = (p.Started - p.Asked) / 1e6 + (onset - at + period) / rate * 1000;
+        // The head 0.6 half-widths over the table's middle.
+        a.Direction =
+            p.Pan / std::sqrt(p.Pan * p.Pan + 0.6 * 0.6 + 0.65 * 0.65 * p.Depth * p.Depth);
+        a.Level = LevelAt(wave, onset);
+        alone.push_back(a);
+    }
+    ASSERT_GE(alone.size(), 8u);
+
+    // The table, for the record.
+    const char* names[] = {"strike", "balls", "cushion", "pocket"};
+    std::printf("%-8s %9s %9s %7s %7s %8s %8s %7s %8s\n", "sound", "event ms", "onset ms", "lat ms",
+                "pan", "dir", "balance", "impact", "level dB");
+    const long long zero = log.Played[0].Asked;
+    for (const TAlone& a : alone)
+        std::printf(
+            "%-8s %9.1f %9.1f %7.1f %7.3f %8.3f %8.3f %7.2f %8.1f\n", names[a.Played.Sound],
+            (a.Played.Asked - zero) / 1e6, (a.Played.Asked - zero) / 1e6 + a.LatencyMs, a.LatencyMs,
+            a.Played.Pan, a.Direction, a.Level.Balance(), a.Played.Impact,
+            10 * std::log10((a.Level.Left + a.Level.Right) / (rate / 50) / (32768.0 * 32768)));
+
+    // When: within a tick and 50 ms of the event, never before it was started.
+    for (const TAlone& a : alone) {
+        EXPECT_LE(a.LatencyMs, 25 + 50);
+        EXPECT_GE(a.Onset, startOf(a.Played) - period);
+    }
+    // Where: to the side of its x, and the further to that side the further it lies.
+    std::vector<double> directions, balances;
+    for (const TAlone& a : alone) {
+        if (std::abs(a.Direction) > 0.35) {
+            EXPECT_EQ(a.Level.Balance() > 0, a.Direction > 0)
+                << "pan " << a.Played.Pan << " balance " << a.Level.Balance();
+        }
+        directions.push_back(a.Direction);
+        balances.push_back(a.Level.Balance());
+    }
+    EXPECT_GT(Correlation(directions, balances), 0.8);
+    // How hard: of two sounds of a kind, the one of an impact half as fast again is louder.
+    int pairs = 0;
+    for (const TAlone& a : alone)
+        for (const TAlone& b : alone)
+            if (a.Played.Sound == b.Played.Sound && a.Played.Impact > 1.5 * b.Played.Impact) {
+                ++pairs;
+                EXPECT_GT(a.Level.Left + a.Level.Right, b.Level.Left + b.Level.Right)
+                    << names[a.Played.Sound] << " at " << a.Played.Impact << " and "
+                    << b.Played.Impact;
+            }
+    EXPECT_GE(pairs, 3);
+}
+
+// "Звук" in the game menu switched off: the same break, and nothing played or recorded.
+TEST_F(SoundTest, SwitchedOffTheBreakIsNotHeard) {
+    ASSERT_NE(Start(), 0u);
+    // F10 opens the game menu with no item chosen: the first Down chooses the first item.
+    Type({XK_F10, XK_Down, XK_Down, XK_Down, XK_Down, XK_Return});  // the fourth, "Звук"
+    std::this_thread::sleep_for(300ms);
+    Break();
+    const recording::TLog log = recording::ReadLog(Log);
+    ASSERT_TRUE(log.Opened) << Logged();
+    EXPECT_TRUE(log.Played.empty());
+    const recording::TWave wave = recording::ReadWave(Wave);
+    for (const std::int16_t s : wave.Samples) ASSERT_EQ(s, 0);
+}
+
+// No device, no server, a server that is not there: the game starts as it does, at once,
+// silent, with one line of standard error.
+TEST_F(RealProgramTest, WithoutAudioTheGameStartsSilentlyWithOneLine) {
+    const std::vector<std::vector<std::string>> setups = {
+        {"ALSOFT_DRIVERS=none"},
+        {"ALSOFT_DRIVERS=pulse", "PULSE_SERVER=unix:/nonexistent/billiards"},
+        {"ALSOFT_DRIVERS=alsa"},  // where there is no sound card
+    };
+    // Under the leak checker, its list of the suppressions it used is no line of the game's (a
+    // leak it reports still is).
+    const char* lsan = std::getenv("LSAN_OPTIONS");
+    const std::string quietLsan =
+        std::string("LSAN_OPTIONS=") + (lsan ? lsan : "") + ":print_suppressions=0";
+    for (auto setup : setups) {
+        SCOPED_TRACE(setup[0]);
+        setup.push_back(quietLsan);
+        std::remove(ErrorFile.c_str());
+        StartLogged(setup);
+        Window window = 0;
+        ASSERT_TRUE(WaitFor([&] { return (window = FindGameWindow(Connection)) != 0; }, 20s));
+        const TGameWindow w = PlaceOf(Connection, window);
+        EXPECT_TRUE(WaitFor(
+            [&] {
+                return Green(
+                    TScreenshot(Connection, w.Left + 408, w.Top + w.MenuBar + 158, 1, 1).At(0, 0));
+            },
+            10s));
+        XSetInputFocus(Connection, window, RevertToParent, CurrentTime);
+        XSync(Connection, False);
+        std::this_thread::sleep_for(300ms);
+        PressKey(Connection, XK_space);  // a shot, silent
+        std::this_thread::sleep_for(1s);
+        QuitWithEscape();
+        const std::string said = Logged();
+        EXPECT_LE(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find("no sound"), std::string::npos) << said;
+    }
 }
 
 }  // namespace

@@ -20,12 +20,27 @@ void THeadlessWindow::SetTimerEnabled(game::TTimerId timer, bool enabled) {
         ++t.Stops;
 }
 
-void THeadlessWindow::ShowWinner(const std::string& name) {
-    Winner = {name, false, Winner.Shown + 1};
+void THeadlessWindow::Attach(game::TGame& game) {
+    State = &game.GameState();
+    game.AddListener(*this);
 }
 
-void THeadlessWindow::ShowDraw() {
-    Winner = {"", true, Winner.Shown + 1};
+void THeadlessWindow::OnGameEvent(const game::TGameEvent& event) {
+    if (std::holds_alternative<game::TGameReset>(event)) {
+        MarkToMove(0);
+        ForceText = std::to_string(State->Force);
+    } else if (const auto* force = std::get_if<game::TForceSet>(&event)) {
+        ForceText = std::to_string(force->Force);
+    } else if (const auto* end = std::get_if<game::TShotEnded>(&event)) {
+        MarkToMove(end->NextPlayer);
+    } else if (const auto* over = std::get_if<game::TGameOver>(&event)) {
+        Winner = {over->Draw ? "" : State->Names[over->Winner], over->Draw, Winner.Shown + 1};
+    }
+}
+
+void THeadlessWindow::MarkToMove(int player) {
+    Colors[player] = game::clRed;
+    Colors[1 - player] = game::clWindowText;
 }
 
 std::optional<game::TTimerId> TTimerDriver::Next(std::int64_t until) const {

@@ -19,20 +19,24 @@
 namespace headless {
 
 // The main window without a window system: virtual timers on a virtual clock, recording
-// surfaces, and pictures read from the working directory like the game's.
-class THeadlessWindow : public game::IMainWindow, public game::ISurfaces {
+// surfaces, and pictures read from the working directory like the game's. Attached to a game
+// as a listener, it keeps what the real window shows of it: whose turn it is in red, the force's
+// text and the winner window.
+class THeadlessWindow : public game::IMainWindow,
+                        public game::ISurfaces,
+                        public game::IGameListener {
 public:
     THeadlessWindow();
+
+    // Listens to the game, as the program attaches the real window.
+    void Attach(game::TGame& game);
+    void OnGameEvent(const game::TGameEvent& event) override;
 
     std::unique_ptr<game::IPicture> NewPicture() override { return PictureFactory(); }
     game::ICanvas& TableCanvas() override { return Table; }
     game::ICanvas& StripCanvas(int player) override { return Strips[player]; }
     void SetTimerEnabled(game::TTimerId timer, bool enabled) override;
-    void SetPlayerColor(int player, game::TColor color) override { Colors[player] = color; }
     void SetForceEnabled(bool enabled) override { ForceEnabled = enabled; }
-    void SetForceText(const std::string& text) override { ForceText = text; }
-    void ShowWinner(const std::string& name) override;
-    void ShowDraw() override;
     void Close() override { Closed = true; }
 
     struct TTimer {
@@ -58,6 +62,11 @@ public:
     std::string ForceText;
     TWinner Winner;
     bool Closed = false;
+
+private:
+    void MarkToMove(int player);
+
+    const game::TGameState* State = nullptr;
 };
 
 // Delivers the virtual timers' events to the game in time order, Timer1 first at equal times.

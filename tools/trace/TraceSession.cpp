@@ -42,16 +42,19 @@ std::vector<std::string> Words(const std::string& text) {
 }
 
 // The protocol's key codes, as decimal numbers or by name: Escape 27, Space 32, Left 37, Up 38,
-// Right 39, Down 40; any other code is a key the game does not use.
+// Right 39, Down 40, Home 36, End 35, Return 13; any other code is a key the game does not use.
 bool KeyCommand(const std::string& name, game::TCommand& command) {
     using game::TCommand;
     static const std::map<std::string, TCommand> names{
         {"space", TCommand::Strike},    {"left", TCommand::TurnLeft},
         {"right", TCommand::TurnRight}, {"up", TCommand::TurnAround},
-        {"down", TCommand::TurnAround}, {"escape", TCommand::Quit}};
+        {"down", TCommand::TurnAround}, {"escape", TCommand::Quit},
+        {"home", TCommand::NextPot},    {"end", TCommand::PreviousPot},
+        {"return", TCommand::Where}};
     static const std::map<std::uint16_t, TCommand> codes{
-        {32, TCommand::Strike},     {37, TCommand::TurnLeft},   {39, TCommand::TurnRight},
-        {38, TCommand::TurnAround}, {40, TCommand::TurnAround}, {27, TCommand::Quit}};
+        {32, TCommand::Strike},     {37, TCommand::TurnLeft},    {39, TCommand::TurnRight},
+        {38, TCommand::TurnAround}, {40, TCommand::TurnAround},  {27, TCommand::Quit},
+        {36, TCommand::NextPot},    {35, TCommand::PreviousPot}, {13, TCommand::Where}};
     if (const auto it = names.find(name); it != names.end()) {
         command = it->second;
         return true;

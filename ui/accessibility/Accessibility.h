@@ -49,8 +49,9 @@ private:
 };
 
 // A player's name as a screen reader is told it: whole up to the letters a name label
-// measures (1024), and a longer one cut there with an ellipsis, so that no text it is given grows with the name and no one has
-// to listen to a name past what a label could ever show.
+// measures (1024), and a longer one cut there, before a whole letter, with an ellipsis, so that
+// no text it is given grows with the name and no one has to listen to a name past what a label
+// could ever show.
 QString SpokenName(const std::string& name);
 
 // The words a screen reader gets; the situation (whose turn, the score) is the news bar's name.

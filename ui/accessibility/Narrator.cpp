@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "Accessibility.h"
+#include "game/Pots.h"
 #include "ui/Texts.h"
 
 namespace ui {
@@ -50,6 +51,59 @@ QString AimText(const game::TAimView& view) {
             break;
     }
     return QString(texts::AimAtCushion).arg(side, DegreesText(view.Degrees));
+}
+
+QString PickedAimText(const game::TGameState& state, int picked) {
+    const game::TAimView view = game::LookAlongCue(state);
+    if (picked == 0 || picked == view.Ball ||
+        !game::OnTable(state.Ball(picked).X(), state.Ball(picked).Y()))
+        return AimText(view);
+    if (view.Ball == 0) return AimText({picked, view.Cushion, view.Degrees});
+    return QString(texts::AimAtBallBehind)
+        .arg(QString::number(picked), DegreesText(view.Degrees), QString::number(view.Ball));
+}
+
+QString PotText(const game::TPotOffered& offer) {
+    if (offer.Count == 0) return texts::NoPotOpen;
+    return QString(texts::PotOffered)
+        .arg(QString::number(offer.Ball), texts::PocketTo[offer.Pocket],
+             QString::number(std::lround(offer.Cut)), QString::number(offer.Force),
+             QString::number(offer.Index + 1), QString::number(offer.Count));
+}
+
+namespace {
+
+// Russian counts: 1, 21 шар; 2-4, 22-24 шара; the rest шаров; in the prepositional two forms.
+QString Widths(int n, bool in) {
+    const int last = n % 10, tens = n % 100 / 10;
+    const int form = last == 1 && tens != 1 ? 0 : (last >= 2 && last <= 4 && tens != 1 ? 1 : 2);
+    const char* pattern = in ? texts::InBallWidths[form == 0 ? 0 : 1] : texts::BallWidths[form];
+    return QString(pattern).arg(n);
+}
+
+QString PlaceText(const QString& who, const game::TPlace& place) {
+    QString near;
+    if (place.NearPocket) {
+        const char* pocket = texts::PocketOf[place.Pocket];
+        near = place.Balls == 0 ? QString(texts::NearPocket).arg(pocket)
+                                : QString(texts::FromPocket).arg(Widths(place.Balls, true), pocket);
+    } else {
+        const char* cushion = texts::CushionOf[place.Cushion];
+        near = place.Balls == 0
+                   ? QString(texts::NearCushion).arg(cushion)
+                   : QString(texts::FromCushion).arg(Widths(place.Balls, true), cushion);
+    }
+    return QString(texts::PlaceOf).arg(who, texts::Thirds[static_cast<int>(place.Third)], near);
+}
+
+}  // namespace
+
+QString WhereText(const game::TGameState& state, int ball) {
+    QString text = PlaceText(texts::CueBallName, game::PlaceOf(state, 1));
+    if (ball == 0) return text;
+    text += ' ' + PlaceText(QString(texts::ObjectBallName).arg(ball), game::PlaceOf(state, ball));
+    return text + ' ' +
+           QString(texts::BallsApart).arg(Widths(game::BallsBetween(state, 1, ball), false));
 }
 
 TNotice::TNotice(QWidget* parent) : QWidget(parent) {
@@ -125,7 +179,9 @@ bool TNarrator::ComputerToMove() const {
 }
 
 void TNarrator::Situation() {
-    Notice->setAccessibleName(TableDescription(State, Name(0), Name(1)));
+    // Set only when it changes: each change is one event for the screen reader.
+    const QString situation = TableDescription(State, Name(0), Name(1));
+    if (Notice->accessibleName() != situation) Notice->setAccessibleName(situation);
 }
 
 void TNarrator::Add(const QString& sentence) {
@@ -162,6 +218,7 @@ void TNarrator::OnGameEvent(const game::TGameEvent& event) {
                 RollingTold = false;
                 ForceKeysTold = false;
                 LostHeld = false;
+                Picked = 0;
                 ScoreSaid = State.Score;
                 // The window opening tells a new game well enough; each one after it is told.
                 if (!FirstGame) Add(texts::NewGame);
@@ -170,15 +227,23 @@ void TNarrator::OnGameEvent(const game::TGameEvent& event) {
                 FirstGame = false;
                 TellAim();
             },
+            [&](const game::TGameReset&) {},                  // told when the game is laid out
             [&](const game::TNamesChanged&) { Schedule(); },  // the players' dialog confirmed
             [&](const game::TForceSet&) {},                   // the force bar says its own value
-            [&](const game::TCueAimed&) {
+            [&](const game::TCueAimed& e) {
+                Picked = e.Ball;
                 AimPending = true;
                 Schedule();
             },
+            [&](const game::TPotOffered& e) {
+                AimPending = false;  // the offer says where the cue points
+                Add(PotText(e));
+            },
+            [&](const game::TWhereAsked& e) { Add(WhereText(State, e.Ball)); },
             [&](const game::TShotStruck&) {
                 AimPending = false;
                 RollingTold = false;
+                Picked = 0;
                 // A person's own strike is the key's; the computer's is news.
                 if (ComputerToMove())
                     Add(ComputerKept ? texts::NewsShotAgain : texts::NewsShotComputer);
@@ -211,10 +276,19 @@ void TNarrator::OnGameEvent(const game::TGameEvent& event) {
                 ComputerTurn = State.VsComputer && e.NextPlayer == 1;
                 TellTurn(e.TurnKept);
             },
+            // The table's sounds tell these; words for each would drown the news.
+            [&](const game::TBallsCollided&) {},
+            [&](const game::TCushionHit&) {},
+            [&](const game::TBallDropped&) {},
         },
         event);
-    if (!std::holds_alternative<game::TCueAimed>(event) &&
-        !std::holds_alternative<game::TForceSet>(event))
+    // The turn, the phase, the score and the names change with these alone.
+    if (std::holds_alternative<game::TNewGame>(event) ||
+        std::holds_alternative<game::TNamesChanged>(event) ||
+        std::holds_alternative<game::TShotStruck>(event) ||
+        std::holds_alternative<game::TBallPotted>(event) ||
+        std::holds_alternative<game::TGameOver>(event) ||
+        std::holds_alternative<game::TShotEnded>(event))
         Situation();
 }
 
@@ -230,13 +304,9 @@ void TNarrator::TellAim() {
 }
 
 void TNarrator::TellKey(game::TCommand command) {
-    if (command == game::TCommand::None || command == game::TCommand::Quit) return;
-    if (State.Phase == game::phAiming) {
-        // Answered even when it leaves the cue where it was.
-        if (command == game::TCommand::NextBall || command == game::TCommand::PreviousBall)
-            TellAim();
+    if (command == game::TCommand::None || command == game::TCommand::Quit ||
+        State.Phase == game::phAiming)
         return;
-    }
     if (State.Phase == game::phRolling && !RollingTold) {
         RollingTold = true;
         Add(texts::StillRolling);
@@ -271,7 +341,7 @@ void TNarrator::Flush() {
     TellOpponent();
     // The computer's aiming is its own business: its shot is told when it strikes.
     if (AimPending && State.Phase == game::phAiming && !ComputerToMove())
-        Add(AimText(game::LookAlongCue(State)));
+        Add(PickedAimText(State, Picked));
     AimPending = false;
     Scheduled = false;
     if (Pending.isEmpty()) return;

@@ -67,9 +67,8 @@ public:
     void OnGameEvent(const game::TGameEvent& event) override;
     // Where the cue points, said also when a key left it where it was.
     void TellAim();
-    // A key of the table, told before the game takes it: Page Down and Page Up are answered
-    // with the aim; a key while the balls roll says they roll (once a roll), and one after the
-    // end how to start another game.
+    // A key of the table, told before the game takes it: a key while the balls roll says they
+    // roll (once a roll), and one after the end how to start another game.
     void TellKey(game::TCommand command);
     // The keys of the table, or of the force bar when it has them.
     void TellKeys();
@@ -103,10 +102,17 @@ private:
     bool LostHeld = false;                    // the cue ball lost, not told yet
     bool ComputerKept = false;                // the computer's turn goes on after a pot
     std::array<std::uint8_t, 2> ScoreSaid{};  // the score as last said
+    int Picked = 0;  // the ball a key aimed at, while the cue points so
 };
 
 // The words, apart from the listener so that each can be checked.
 QString AimText(const game::TAimView& view);
 QString DegreesText(double degrees);
+// Where the cue points after a key picked ball `picked` (0 for none): that ball, and the one
+// the cue ball meets first when it is another.
+QString PickedAimText(const game::TGameState& state, int picked);
+QString PotText(const game::TPotOffered& offer);
+// Where the cue ball and ball `ball` (0: the cue ball alone) lie, and the way between them.
+QString WhereText(const game::TGameState& state, int ball);
 
 }  // namespace ui

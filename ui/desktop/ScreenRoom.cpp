@@ -23,6 +23,12 @@ double RatioToFit(double ratio, QSize window, QSize frame, QSize available) {
     return std::clamp(std::min(across, down), 1.0, std::max(ratio, 1.0));
 }
 
+std::optional<double> FactorToFit(double ratio, double set, QSize window, QSize available) {
+    const double fit = RatioToFit(ratio, window, FrameAllowance, available);
+    if (fit >= ratio) return std::nullopt;
+    return set * fit / ratio;
+}
+
 bool FitWindowToScreen(std::unique_ptr<QApplication>& application, int& argc, char** argv,
                        QSize window) {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -31,13 +37,12 @@ bool FitWindowToScreen(std::unique_ptr<QApplication>& application, int& argc, ch
     // A ratio the window's buffers cannot take is refused with its reason, not mended here.
     if (!BufferProblem(ratio, window).isEmpty()) return true;
     const QSize available = (QSizeF(screen->availableGeometry().size()) * ratio).toSize();
-    const double fit = RatioToFit(ratio, window, FrameAllowance, available);
-    if (fit >= ratio) return true;
     bool ok = false;
     const double set = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
-    const double factor = (ok ? set : 1) * fit / ratio;
+    const std::optional<double> factor = FactorToFit(ratio, ok ? set : 1, window, available);
+    if (!factor) return true;
     application.reset();
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'g', 17));
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(*factor, 'g', 17));
     application = OpenWindowSystem(argc, argv);
     return application != nullptr;
 }

@@ -20,11 +20,6 @@ double ScreenRatio() {
     return screen ? screen->devicePixelRatio() : 1;
 }
 
-QSize ScreenSize() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().size() : QSize(1, 1);
-}
-
 // A ratio as a refusal shows it: a negative zero keeps its sign, as it was written.
 QString Shown(double ratio) {
     return ratio == 0 && std::signbit(ratio) ? QString("-0") : QString::number(ratio, 'g', 6);
@@ -41,9 +36,10 @@ QString RatioSources() {
     return set.join(", ");
 }
 
-bool Refused(const QString& problem) {
-    const QString line =
-        "billiards: cannot open the game window: " + problem + " (" + RatioSources() + ")";
+// `sources`: the problem is the ratio's, and the refusal names what set it.
+bool Refused(const QString& problem, bool sources = true) {
+    const QString line = "billiards: cannot open the game window: " + problem +
+                         (sources ? " (" + RatioSources() + ")" : QString());
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     return false;
 }
@@ -56,15 +52,31 @@ double EnvironmentScaleFactor() {
 
 }  // namespace
 
-QString ScaleProblem(double ratio, QSize screen) {
+QString RatioProblem(double ratio) {
     const QString shown = Shown(ratio);
     if (!std::isfinite(ratio) || ratio <= 0)
         return "the screen's scale factor " + shown + " is not a finite positive number";
     if (ratio * game::TableHeight < 1)
         return "the screen's scale factor " + shown + " is too small to show it";
-    if (screen.isEmpty())
-        return "the screen's scale factor " + shown + " is larger than the screen";
     return {};
+}
+
+QString ScaleProblem(double ratio, QSize screen) {
+    if (QString problem = RatioProblem(ratio); !problem.isEmpty()) return problem;
+    if (screen.isEmpty())
+        return "the screen's scale factor " + Shown(ratio) + " is larger than the screen";
+    return {};
+}
+
+QString ScreenProblem(QSize screen, QSizeF physical) {
+    if (screen.isEmpty() && physical.isEmpty())
+        return "there is no screen to show it on (the desktop has none)";
+    return {};
+}
+
+std::optional<double> FactorForOneToOne(double ratio, double set) {
+    if (ratio >= 1) return std::nullopt;
+    return set / ratio;
 }
 
 QString BufferProblem(double ratio, QSize window) {
@@ -80,16 +92,22 @@ QString BufferProblem(double ratio, QSize window) {
 
 bool FitScreenScale(std::unique_ptr<QApplication>& application, int& argc, char** argv) {
     const double ratio = ScreenRatio();
-    // At a ratio of 0 or NaN the screen's geometry holds sizes that overflow when asked for.
-    const QSize screen = std::isfinite(ratio) && ratio > 0 ? ScreenSize() : QSize(1, 1);
+    // At a ratio of 0, NaN or one too small to show the table the screen's geometry holds sizes
+    // that overflow an int when asked for: such a ratio is refused before it is asked.
+    if (const QString problem = RatioProblem(ratio); !problem.isEmpty()) return Refused(problem);
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QSize screen = primary ? primary->geometry().size() : QSize(1, 1);
+    const QSizeF physical = primary ? primary->physicalSize() : QSizeF(1, 1);
+    if (const QString problem = ScreenProblem(screen, physical); !problem.isEmpty())
+        return Refused(problem, false);
     if (const QString problem = ScaleProblem(ratio, screen); !problem.isEmpty())
         return Refused(problem);
-    if (ratio >= 1) return true;
     // Below one Qt paints a window unscaled into a window scaled down, which cuts it off: the
     // game is shown at one to one instead.
-    const double factor = EnvironmentScaleFactor() / ratio;
+    const std::optional<double> factor = FactorForOneToOne(ratio, EnvironmentScaleFactor());
+    if (!factor) return true;
     application.reset();
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'g', 17));
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(*factor, 'g', 17));
     application = OpenWindowSystem(argc, argv);
     return application != nullptr;
 }

@@ -5,6 +5,7 @@
 
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -12,8 +13,10 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -44,6 +47,11 @@ struct THeldMessage {
 };
 std::vector<THeldMessage> HeldMessages;
 QtMessageHandler PreviousHandler = nullptr;
+// Qt's X event reader writes from its own thread while the main one is still opening the window
+// system (its "[heap]" debug lines, with that category on and events arriving faster than they
+// are taken), and may still be in the handler when the held messages are passed on.
+std::mutex HeldMessagesLock;
+bool MessagesPassedOn = false;
 
 // What the libraries under Qt write to standard error themselves meanwhile (an X server's
 // reason for refusing the connection, written by libxcb), held in a file of memory; and Qt's
@@ -69,42 +77,84 @@ void CopyHeld(int from, int to) {
     }
 }
 
+// Shown once: a sanitizer that reports a fault calls back after the signal's handler has shown it.
+std::atomic<bool> HeldShown = false;
+static_assert(std::atomic<bool>::is_always_lock_free, "set in a signal handler");
+
 // The program dies while the window system opens (a fatal warning's abort, a crash, a
-// sanitizer's report): what was held goes to standard error as it was, the report after it,
-// instead of vanishing with the file of memory.
+// sanitizer's report, a signal that ends it): what was held goes to standard error as it was,
+// the report after it, instead of vanishing with the file of memory.
 void ShowHeld() {
-    if (SavedStandardError < 0) return;
+    if (SavedStandardError < 0 || HeldShown.exchange(true)) return;
     dup2(SavedStandardError, STDERR_FILENO);
     CopyHeld(HeldText, STDERR_FILENO);
     CopyHeld(HeldOutput, STDERR_FILENO);
 }
 
-constexpr std::array FatalSignals = {SIGABRT, SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGTRAP};
-std::array<struct sigaction, FatalSignals.size()> PreviousActions;
+// The faults, and the signals that end a program by default when it is told to stop.
+constexpr std::array DeathSignals = {SIGABRT, SIGSEGV, SIGBUS, SIGILL, SIGFPE,
+                                     SIGTRAP, SIGTERM, SIGINT, SIGHUP};
+std::array<struct sigaction, DeathSignals.size()> PreviousActions;
+std::array<bool, DeathSignals.size()> Caught;
 
-void DieShowingHeld(int signal) {
+bool RaisedByTheFault(int signal, const siginfo_t* info) {
+    return info->si_code > 0 &&
+           (signal == SIGSEGV || signal == SIGBUS || signal == SIGILL || signal == SIGFPE);
+}
+
+void DieShowingHeld(int signal, siginfo_t* info, void*) {
     ShowHeld();
     // Then as it would have died: by the handler before ours (a sanitizer's report) or the
-    // default action, once the signal is let through.
-    for (std::size_t i = 0; i < FatalSignals.size(); ++i)
-        if (FatalSignals[i] == signal) sigaction(signal, &PreviousActions[i], nullptr);
-    raise(signal);
+    // default action. A fault comes again when this handler returns, with what it carried (the
+    // address); a signal that was sent is sent again with its own information, not raise()'s.
+    for (std::size_t i = 0; i < DeathSignals.size(); ++i)
+        if (DeathSignals[i] == signal) sigaction(signal, &PreviousActions[i], nullptr);
+    if (RaisedByTheFault(signal, info)) return;
+    if (syscall(SYS_rt_tgsigqueueinfo, getpid(), gettid(), signal, info) != 0) raise(signal);
+}
+
+// A stack overflow's fault can only be handled on a stack of its own.
+alignas(16) char SignalStack[64 * 1024];
+bool OwnSignalStack = false;
+
+void UseSignalStack(bool on) {
+    if (on) {
+        // A sanitizer has one already.
+        stack_t current;
+        if (sigaltstack(nullptr, &current) != 0 || !(current.ss_flags & SS_DISABLE)) return;
+        stack_t own = {};
+        own.ss_sp = SignalStack;
+        own.ss_size = sizeof SignalStack;
+        OwnSignalStack = sigaltstack(&own, nullptr) == 0;
+    } else if (OwnSignalStack) {
+        stack_t off = {};
+        off.ss_flags = SS_DISABLE;
+        sigaltstack(&off, nullptr);
+        OwnSignalStack = false;
+    }
 }
 
 // A sanitizer writes its report to standard error and ends the program without a signal.
 extern "C" void __sanitizer_set_death_callback(void (*)()) __attribute__((weak));
 
 void CatchDeath(bool on) {
-    for (std::size_t i = 0; i < FatalSignals.size(); ++i) {
+    if (on) UseSignalStack(true);
+    for (std::size_t i = 0; i < DeathSignals.size(); ++i) {
         if (on) {
             struct sigaction action = {};
-            action.sa_handler = DieShowingHeld;
+            action.sa_sigaction = DieShowingHeld;
+            action.sa_flags = SA_SIGINFO | SA_ONSTACK;
             sigemptyset(&action.sa_mask);
-            sigaction(FatalSignals[i], &action, &PreviousActions[i]);
-        } else {
-            sigaction(FatalSignals[i], &PreviousActions[i], nullptr);
+            // A signal the program was started to ignore (nohup's hangup) ends nothing.
+            Caught[i] = sigaction(DeathSignals[i], nullptr, &PreviousActions[i]) == 0 &&
+                        PreviousActions[i].sa_handler != SIG_IGN &&
+                        sigaction(DeathSignals[i], &action, nullptr) == 0;
+        } else if (Caught[i]) {
+            sigaction(DeathSignals[i], &PreviousActions[i], nullptr);
+            Caught[i] = false;
         }
     }
+    if (!on) UseSignalStack(false);
     if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(on ? ShowHeld : nullptr);
 }
 
@@ -132,7 +182,11 @@ std::string ReleaseStandardError() {
     CatchDeath(false);
     dup2(SavedStandardError, STDERR_FILENO);
     close(SavedStandardError);
-    if (HeldText >= 0) close(HeldText);
+    {
+        const std::lock_guard lock(HeldMessagesLock);
+        if (HeldText >= 0) close(HeldText);
+        HeldText = -1;
+    }
     const off_t written = lseek(HeldOutput, 0, SEEK_END);
     std::string output(std::min<std::size_t>(written > 0 ? written : 0, HeldOutputLimit), '\0');
     std::size_t size = 0;
@@ -155,6 +209,7 @@ std::string ReleaseStandardError() {
 }
 
 bool QtTriedX() {
+    const std::lock_guard lock(HeldMessagesLock);
     for (const THeldMessage& m : HeldMessages)
         if (m.Text.contains("could not connect to display")) return true;
     return false;
@@ -213,6 +268,8 @@ QString DisplayProblem(const std::string& output, bool noScreen = false) {
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     // Qt found no platform that opens: it would abort next.
     if (type == QtFatalMsg) CannotOpen(false);
+    const std::lock_guard lock(HeldMessagesLock);
+    if (MessagesPassedOn) return PreviousHandler(type, context, text);
     const auto copy = [](const char* s) { return std::string(s ? s : ""); };
     HeldMessages.push_back({type, copy(context.category), copy(context.file),
                             copy(context.function), context.line, text});
@@ -223,6 +280,8 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 }
 
 void PassOnHeldMessages() {
+    const std::lock_guard lock(HeldMessagesLock);
+    MessagesPassedOn = true;
     qInstallMessageHandler(PreviousHandler);
     for (const THeldMessage& m : HeldMessages) {
         const QMessageLogContext context(m.File.c_str(), m.Line, m.Function.c_str(),

@@ -22,13 +22,6 @@ namespace {
 constexpr int Air = 2;         // so that no stroke of a slanted letter touches an edge
 constexpr int WindowEdge = 8;  // between a grown caption and the window's edge
 
-// The width a line takes with the overhang of its letters on either side.
-int LineWidth(const QFontMetrics& metrics, const QString& line) {
-    const QRect ink = metrics.boundingRect(line);
-    return std::max(metrics.horizontalAdvance(line), ink.right() + 1) - std::min(0, ink.left()) +
-           Air;
-}
-
 // The size of the contents a label needs at (at least) the width it has.
 QSize LabelNeeds(const QLabel& label) {
     const QFontMetrics metrics = label.fontMetrics();
@@ -98,6 +91,12 @@ void Grow(QWidget& control, QSize room, QSize needs, QPoint place, QSize limit) 
 }
 
 }  // namespace
+
+int LineWidth(const QFontMetrics& metrics, const QString& line) {
+    const QRect ink = metrics.boundingRect(line);
+    return std::max(metrics.horizontalAdvance(line), ink.right() + 1) - std::min(0, ink.left()) +
+           Air;
+}
 
 void FitCaptions(QWidget* window) {
     const QSize limit = Room(*window);

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QFontMetrics>
+#include <QString>
 #include <QWidget>
 
 namespace ui {
@@ -14,5 +16,9 @@ namespace ui {
 // would reach past its edge, but only as far as the screen's available area holds it, and no
 // caption grows past that. Name labels are left alone: a long name is shortened instead.
 void FitCaptions(QWidget* window);
+
+// The width a caption's line takes: its advance, or its ink where that reaches further on either
+// side (a slanted letter's overhang, a descender's left bearing), and two pixels of air.
+int LineWidth(const QFontMetrics& metrics, const QString& line);
 
 }  // namespace ui

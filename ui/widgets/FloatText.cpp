@@ -38,64 +38,65 @@ double Zero(bool negative) {
     return negative ? -0.0 : 0.0;
 }
 
-}  // namespace
+// The form the dialogs take: spaces, a sign, digits with at most one decimal point, an
+// exponent with its own sign, spaces; read from left to right, one part a call.
+class TNumberReader {
+public:
+    TNumberReader(const QString& text, QChar decimalPoint) : Text(text), Point(decimalPoint) {}
 
-double TextToFloat(const QString& text, QChar decimalPoint) {
-    const qsizetype size = text.size();
-    qsizetype i = 0;
-    while (i < size && text[i] == u' ') ++i;
-
-    bool negative = false;
-    if (i < size && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        ++i;
+    void SkipSpaces() {
+        while (At(u' ')) ++I;
     }
-
+    // A '+' or '-', if one is there: whether it was '-'.
+    bool Sign() {
+        const bool negative = At(u'-');
+        if (negative || At(u'+')) ++I;
+        return negative;
+    }
     // The mantissa's digits without the separator, and how many stand before it.
-    std::string digits;
-    qsizetype integerDigits = -1;
-    for (; i < size; ++i) {
-        if (IsDigit(text[i])) {
-            digits.push_back(static_cast<char>(text[i].unicode()));
-        } else if (text[i] == decimalPoint && integerDigits < 0) {
-            integerDigits = static_cast<qsizetype>(digits.size());
-        } else {
-            break;
+    void Mantissa(std::string& digits, qsizetype& integerDigits) {
+        integerDigits = -1;
+        for (; I < Text.size(); ++I) {
+            if (IsDigit(Text[I]))
+                digits.push_back(static_cast<char>(Text[I].unicode()));
+            else if (Text[I] == Point && integerDigits < 0)
+                integerDigits = static_cast<qsizetype>(digits.size());
+            else
+                break;
         }
+        if (digits.empty()) Refuse(Text);
+        if (integerDigits < 0) integerDigits = static_cast<qsizetype>(digits.size());
     }
-    if (digits.empty()) Refuse(text);
-    if (integerDigits < 0) integerDigits = static_cast<qsizetype>(digits.size());
-
-    // The exponent saturates: past the cap the number is out of range however long its mantissa.
-    long long exponent = 0;
-    if (i < size && (text[i] == u'e' || text[i] == u'E')) {
-        ++i;
-        bool negativeExponent = false;
-        if (i < size && (text[i] == u'+' || text[i] == u'-')) {
-            negativeExponent = text[i] == u'-';
-            ++i;
-        }
-        const qsizetype start = i;
-        for (; i < size && IsDigit(text[i]); ++i) {
-            if (exponent < ExponentCap) exponent = exponent * 10 + (text[i].unicode() - u'0');
-        }
-        if (i == start) Refuse(text);
-        if (negativeExponent) exponent = -exponent;
+    // The exponent, 0 without one. It saturates: past the cap the number is out of range
+    // however long its mantissa.
+    long long Exponent() {
+        if (!At(u'e') && !At(u'E')) return 0;
+        ++I;
+        const bool negative = Sign();
+        const qsizetype start = I;
+        long long exponent = 0;
+        for (; I < Text.size() && IsDigit(Text[I]); ++I)
+            if (exponent < ExponentCap) exponent = exponent * 10 + (Text[I].unicode() - u'0');
+        if (I == start) Refuse(Text);
+        return negative ? -exponent : exponent;
+    }
+    void End() {
+        SkipSpaces();
+        if (I != Text.size()) Refuse(Text);
     }
 
-    while (i < size && text[i] == u' ') ++i;
-    if (i != size) Refuse(text);
+private:
+    bool At(char16_t c) const { return I < Text.size() && Text[I] == c; }
 
-    const std::size_t first = digits.find_first_not_of('0');
-    if (first == std::string::npos) return Zero(negative);
-    const std::size_t last = digits.find_last_not_of('0');
+    const QString& Text;
+    const QChar Point;
+    qsizetype I = 0;
+};
 
-    // The number is d.ddd x 10^decimalExponent, d being its first significant digit.
-    const long long decimalExponent =
-        static_cast<long long>(integerDigits) - 1 - static_cast<long long>(first) + exponent;
-    if (decimalExponent > MaxDecimalExponent) Overflow();
-    if (decimalExponent < -MaxDecimalExponent) return Zero(negative);
-
+// The significant digits `digits[first..last]` times 10^decimalExponent, the first of them
+// before the point, read by the standard library, which rounds correctly.
+double Convert(bool negative, const std::string& digits, std::size_t first, std::size_t last,
+               long long decimalExponent, const QString& text) {
     std::string number = negative ? "-" : "";
     number += digits[first];
     if (last > first) {
@@ -114,6 +115,30 @@ double TextToFloat(const QString& text, QChar decimalPoint) {
     }
     if (error != std::errc() || ptr != end) Refuse(text);  // cannot happen for the form built
     return value;
+}
+
+}  // namespace
+
+double TextToFloat(const QString& text, QChar decimalPoint) {
+    TNumberReader reader(text, decimalPoint);
+    reader.SkipSpaces();
+    const bool negative = reader.Sign();
+    std::string digits;
+    qsizetype integerDigits = 0;
+    reader.Mantissa(digits, integerDigits);
+    const long long exponent = reader.Exponent();
+    reader.End();
+
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) return Zero(negative);
+    const std::size_t last = digits.find_last_not_of('0');
+
+    // The number is d.ddd x 10^decimalExponent, d being its first significant digit.
+    const long long decimalExponent =
+        static_cast<long long>(integerDigits) - 1 - static_cast<long long>(first) + exponent;
+    if (decimalExponent > MaxDecimalExponent) Overflow();
+    if (decimalExponent < -MaxDecimalExponent) return Zero(negative);
+    return Convert(negative, digits, first, last, decimalExponent, text);
 }
 
 QChar LocaleDecimalPoint() {

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QStyle>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
@@ -18,9 +19,14 @@ const QChar Ellipsis(0x2026);
 
 QString MeasuredStart(const QString& name) {
     if (name.size() <= MeasuredLetters) return name;
-    qsizetype cut = MeasuredLetters;
-    if (name[cut].isLowSurrogate()) --cut;
-    return name.left(cut);
+    // Cut between whole letters: one letter may be several code points (an accent after its
+    // letter, a flag, a family joined by ZWJ, Hangul jamo). Whether a letter ends before a unit
+    // depends on what comes before it and on the code point there, so the head holds that one.
+    const QString head = name.left(MeasuredLetters + 2);
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, head);
+    letters.setPosition(MeasuredLetters);
+    if (!letters.isAtBoundary()) letters.toPreviousBoundary();
+    return name.left(letters.position());
 }
 
 void TNameLabel::SetName(const QString& name) {

@@ -12,7 +12,7 @@ namespace ui {
 
 // The start of a name that is measured: far more letters than any label of the game can show,
 // so that a name of a million letters costs what a short one costs. Never ends inside a
-// surrogate pair.
+// letter, however many code points it is made of.
 inline constexpr qsizetype MeasuredLetters = 1024;
 QString MeasuredStart(const QString& name);
 

@@ -4,6 +4,7 @@
 #include "Settings.h"
 
 #include "DialogWindow.h"
+#include "game/Game.h"
 #include "ui/Texts.h"
 #include "ui/desktop/Fonts.h"
 #include "ui/widgets/ErrorBox.h"
@@ -27,12 +28,13 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, ClosableDialog) {
 
     // The start values as the player's locale writes them, so that they are taken unchanged.
     const QChar point = LocaleDecimalPoint();
-    Edit1 = new QLineEdit(QString("0") + point + "08", this);
+    const auto local = [point](double value) { return QString::number(value).replace('.', point); };
+    Edit1 = new QLineEdit(local(game::DefaultFriction), this);
     Edit1->setObjectName("Edit1");
     Edit1->setGeometry(296, 16, 41, 28);
     Edit1->setFont(MakeFont(SansSerif, 16));
 
-    Edit2 = new QLineEdit(QString("0") + point + "8", this);
+    Edit2 = new QLineEdit(local(game::DefaultRestitution), this);
     Edit2->setObjectName("Edit2");
     Edit2->setGeometry(296, 48, 41, 28);
     Edit2->setFont(MakeFont(SansSerif, 16));

@@ -9,12 +9,12 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <algorithm>
 
 #include "game/Layout.h"
 #include "ui/Texts.h"
 #include "ui/accessibility/Accessibility.h"
-#include "ui/accessibility/Narrator.h"
 #include "ui/desktop/AppIcon.h"
 #include "ui/desktop/Fonts.h"
 #include "ui/widgets/ErrorBox.h"
@@ -47,6 +47,14 @@ game::TCommand CommandOfKey(int qtKey, Qt::KeyboardModifiers modifiers = {}) {
             return game::TCommand::NextBall;
         case Qt::Key_PageUp:
             return game::TCommand::PreviousBall;
+        // Keys of every layout that a screen reader leaves to the program.
+        case Qt::Key_Home:
+            return game::TCommand::NextPot;
+        case Qt::Key_End:
+            return game::TCommand::PreviousPot;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return game::TCommand::Where;
         default:
             return game::TCommand::None;
     }
@@ -66,13 +74,13 @@ TLabel* MakeLabel(QWidget* parent, const QString& text, QRect geometry, const QF
     return label;
 }
 
-// A name label widens up to the scoreboard strip; a longer name is shortened on its one line.
+// A name label is as wide as the window made it at the least, and widens up to the scoreboard
+// strip; a longer name is shortened on its one line.
+constexpr int NameMinWidth = 67, NameMaxWidth = 130;
 void SetName(TNameLabel* label, const QString& name) {
-    constexpr int MinWidth = 67, MaxWidth = 130;
     label->SetName(name);
-    label->setFixedWidth(
-        std::clamp(label->fontMetrics().horizontalAdvance(MeasuredStart(name)) + 2, MinWidth,
-                   MaxWidth));
+    label->setFixedWidth(std::clamp(label->fontMetrics().horizontalAdvance(MeasuredStart(name)) + 2,
+                                    NameMinWidth, NameMaxWidth));
 }
 
 }  // namespace
@@ -91,18 +99,17 @@ TForm1::TForm1() : QMainWindow(nullptr) {
     setFont(MakeFont(SansSerif, 11));
     BuildControls();
     BuildMenu();
-    Description = std::make_unique<TGameDescription>(TGameWidgets{table, base1, base2},
-                                                     Game.GameState());
-    Game.AddListener(*Description);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(246, 62);
-    Narrator = std::make_unique<TNarrator>(Game.GameState(), *centralWidget());
-    Game.AddListener(*Narrator);
     table->setFocus();  // the keys aim from the start, and a screen reader hears the table
-    Guard([this] { FormCreate(); });
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::Play(game::TGame& game) {
+    Game = &game;
+    Guard([this] { FormCreate(); });
+}
 
 void TForm1::BuildControls() {
     auto* client = new QWidget(this);
@@ -137,9 +144,10 @@ void TForm1::BuildControls() {
     base2->setObjectName("base2");
     base2->move(144, 600);
 
-    P1 = MakeLabel<TNameLabel>(client, "", {8, 552, 67, 24}, MakeFont(SansSerif, 19), red, false);
-    P2 = MakeLabel<TNameLabel>(client, "", {8, 600, 67, 24}, MakeFont(SansSerif, 19), windowText,
+    P1 = MakeLabel<TNameLabel>(client, "", {8, 552, NameMinWidth, 24}, MakeFont(SansSerif, 19), red,
                                false);
+    P2 = MakeLabel<TNameLabel>(client, "", {8, 600, NameMinWidth, 24}, MakeFont(SansSerif, 19),
+                               windowText, false);
     P1->setObjectName("P1");
     P2->setObjectName("P2");
     SetName(P1, texts::Player1Label);
@@ -187,6 +195,9 @@ void TForm1::BuildMenu() {
     N2 = N1->addAction(texts::MenuParameters, this, [this] { N2Click(); });
     N3 = N1->addAction(texts::MenuPlayers, this, [this] { N3Click(); });
     N4 = N1->addAction(texts::MenuRestart, this, [this] { Guard([this] { N4Click(); }); });
+    N7 = N1->addAction(texts::MenuSound, this, [this] { N7Click(); });
+    N7->setCheckable(true);
+    N7->setChecked(true);
     N5 = N1->addAction(texts::MenuExit, this, [this] { N5Click(); });
     N6 = MainMenu1->addAction(texts::MenuAbout, this, [this] { N6Click(); });
     N1->setObjectName("N1");
@@ -195,46 +206,48 @@ void TForm1::BuildMenu() {
     N4->setObjectName("N4");
     N5->setObjectName("N5");
     N6->setObjectName("N6");
+    N7->setObjectName("N7");
 }
 
+// The default friction, then the new game.
 void TForm1::FormCreate() {
-    RepaintAll();
-    Description->Refresh();  // named from the start, even when a picture stops the new game
-    Game.Open();
+    emit DescriptionWanted();  // named from the start, even when a picture stops the new game
+    Game->SetFriction(game::DefaultFriction);
+    Start_State();
 }
 void TForm1::Timer1Timer() {
     try {
-        Game.Tick();
+        Game->Tick();
     } catch (const game::TPictureError&) {
         RepaintAll();  // the cue ball's picture, read again, failed
-        Description->Refresh();
+        emit DescriptionWanted();
         throw;
     }
 }
 void TForm1::Timer2Timer() {
-    Game.ComputerStep();
+    Game->ComputerStep();
 }
 void TForm1::Start_State() {
     RepaintAll();
-    Game.ResetGame();
+    Game->ResetGame();
 }
 void TForm1::N4Click() {
     RepaintAll();
-    Game.NewGame();
+    Game->NewGame();
 }
 
 void TForm1::RepaintAll() {
     for (view::TImageView* image : {table, base1, base2}) image->RepaintAll();
 }
 void TForm1::ForceChange() {
-    Game.SetForce(Force->value());
+    Game->SetForce(Force->value());
 }
 void TForm1::FormKeyDown(int Key) {
-    Game.Command(CommandOfKey(Key));
+    Game->Command(CommandOfKey(Key));
 }
 
 void TForm1::tableMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
-    Game.AimAt({X, Y});  // every button and modifier aims alike
+    Game->AimAt({X, Y});  // every button and modifier aims alike
 }
 
 void TForm1::ForceKeyDown(int Key) {
@@ -247,7 +260,7 @@ void TForm1::ForceKeyDown(int Key) {
 void TForm1::KeysToTable() {
     table->setFocus(Qt::OtherFocusReason);
     Force->setEnabled(false);
-    Narrator->TellAim();
+    emit KeysBackAtTable();
 }
 
 void TForm1::tableClick() {
@@ -259,21 +272,19 @@ void TForm1::FormClick() {
 
 void TForm1::Change_coef_f(const QString& friction, const QString& restitution) {
     const QChar point = LocaleDecimalPoint();
-    Game.SetFriction(TextToFloat(friction, point));
-    Game.SetRestitution(TextToFloat(restitution, point));
+    Game->SetFriction(TextToFloat(friction, point));
+    Game->SetRestitution(TextToFloat(restitution, point));
 }
 
 void TForm1::Change_names(const QString& name1, const QString& name2) {
-    SetName(P1, name1);
-    SetName(P2, name2);
-    Game.SetNames({name1.toStdString(), name2.toStdString()});
+    Game->SetNames({name1.toStdString(), name2.toStdString()});
 }
 
 void TForm1::ChangeGameT() {
-    Game.SetComputerOpponent(false);
+    Game->SetComputerOpponent(false);
 }
 void TForm1::ChangeGameC() {
-    Game.SetComputerOpponent(true);
+    Game->SetComputerOpponent(true);
 }
 void TForm1::N2Click() {
     emit ParametersWanted();
@@ -286,6 +297,9 @@ void TForm1::N5Click() {
 }
 void TForm1::N6Click() {
     emit AboutWanted();
+}
+void TForm1::N7Click() {
+    emit SoundSwitched(N7->isChecked());
 }
 
 std::unique_ptr<game::IPicture> TForm1::NewPicture() {
@@ -308,27 +322,55 @@ std::string TForm1::PlayerName(int player) const {
     return (player == 0 ? P1 : P2)->text().toStdString();
 }
 
-void TForm1::SetPlayerColor(int player, game::TColor color) {
-    TNameLabel* label = player == 0 ? P1 : P2;
-    label->SetTextColor(view::ToQColor(color));
-    // Red is the player to move; underlined as well, for those who cannot tell red from black.
-    label->SetMarked(color == game::clRed);
+void TForm1::MarkToMove(int player) {
+    for (TNameLabel* label : {P1, P2}) {
+        const bool toMove = label == (player == 0 ? P1 : P2);
+        label->SetTextColor(view::ToQColor(toMove ? game::clRed : game::clWindowText));
+        // Underlined as well, for those who cannot tell red from black.
+        label->SetMarked(toMove);
+    }
 }
 
-void TForm1::SetForceText(const std::string& text) {
-    Msg_F->setText(QString::fromStdString(text));
-}
-
-void TForm1::ShowWinner(const std::string& name) {
-    emit WinnerFound(QString::fromStdString(name));
-}
-
-void TForm1::ShowDraw() {
-    emit DrawFound();
+void TForm1::OnGameEvent(const game::TGameEvent& event) {
+    const game::TGameState& state = Game->GameState();
+    std::visit(game::TOverloaded{
+                   [&](const game::TGameReset&) {
+                       MarkToMove(0);
+                       Msg_F->setText(QString::number(state.Force));
+                   },
+                   [&](const game::TNamesChanged&) {
+                       SetName(P1, QString::fromStdString(state.Names[0]));
+                       SetName(P2, QString::fromStdString(state.Names[1]));
+                   },
+                   [&](const game::TForceSet& e) {
+                       Msg_F->setText(QString::number(e.Force));
+                       // The bar follows a force the game set (the pot keys set one), without
+                       // handing it back to the game.
+                       if (Force->value() == e.Force) return;
+                       const QSignalBlocker quiet(Force);
+                       Force->setValue(e.Force);
+                   },
+                   [&](const game::TShotEnded& e) { MarkToMove(e.NextPlayer); },
+                   [&](const game::TGameOver& e) {
+                       if (e.Draw)
+                           emit DrawFound();
+                       else
+                           emit WinnerFound(QString::fromStdString(state.Names[e.Winner]));
+                   },
+                   [](const auto&) {},
+               },
+               event);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
     event->accept();
+    // Escape held on from a dialog it closed repeats, and a repeat is no new press to end the
+    // game. On X a repeat is a release and a press at one moment, which Qt now and then leaves
+    // unmarked: a press within 10 ms of the release is one too.
+    if (event->key() == Qt::Key_Escape &&
+        (event->isAutoRepeat() ||
+         (EscapeReleased != 0 && event->timestamp() - EscapeReleased <= 10)))
+        return;
     // Tab and Shift+Tab switch the force bar on and give it the keys, as a click does.
     if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
         eventFilter(table, event);
@@ -340,9 +382,17 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     }
     Guard([&] {
         const game::TCommand command = CommandOfKey(event->key(), event->modifiers());
-        Narrator->TellKey(command);  // as the game stands before the key
-        Game.Command(command);
+        emit KeyPressed(command);  // told as the game stands before the key
+        Game->Command(command);
+        // An aim key is answered even when it leaves the cue where it was.
+        if (command == game::TCommand::NextBall || command == game::TCommand::PreviousBall)
+            emit AimAsked();
     });
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) EscapeReleased = event->timestamp();
+    QMainWindow::keyReleaseEvent(event);
 }
 
 // Tab and Shift+Tab on the table or the bar: from the table to the bar, switching it on as a

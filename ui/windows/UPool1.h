@@ -18,16 +18,23 @@
 
 namespace ui {
 
-class TGameDescription;
-class TNarrator;
-
 // The main window: the table, the scoreboards, the players' labels, the force control, the
-// menu and the two timers. It runs the game in its events and is the game's window.
-class TForm1 : public QMainWindow, public game::IMainWindow, public game::ISurfaces {
+// menu and the two timers. It hands its events and timers to the game as verbs, is the game's
+// window, and, as one of its listeners, shows whose turn it is, the force and the winner.
+class TForm1 : public QMainWindow,
+               public game::IMainWindow,
+               public game::ISurfaces,
+               public game::IGameListener {
     Q_OBJECT
 public:
     TForm1();
     ~TForm1() override;
+
+    // The game this window plays, from now on: its creation handler runs.
+    void Play(game::TGame& game);
+    // The controls that describe the game to a screen reader.
+    view::TImageView* Table() const { return table; }
+    view::TImageView* Strip(int player) const { return player == 0 ? base1 : base2; }
 
     // The client area, and the whole window with its menu bar (of the windows' font, about).
     static constexpr int ClientWidth = 909;
@@ -56,11 +63,14 @@ public:
     void N3Click();
     void N5Click();
     void N6Click();
+    void N7Click();  // the sound on or off, as its item is checked
     void Timer2Timer();
 
     // The game open for writing, as TGame::FixtureState is: for test fixtures that set up what
     // no play would reach. The windows reach the game through the handlers above.
-    game::TGame& FixtureGame() { return Game; }
+    game::TGame& FixtureGame() { return *Game; }
+
+    void OnGameEvent(const game::TGameEvent& event) override;
 
     // The game's window.
     std::unique_ptr<game::IPicture> NewPicture() override;
@@ -69,11 +79,7 @@ public:
     void SetTimerEnabled(game::TTimerId timer, bool enabled) override;
     // The caption of label P1 (player 0) or P2 (player 1).
     std::string PlayerName(int player) const;
-    void SetPlayerColor(int player, game::TColor color) override;
     void SetForceEnabled(bool enabled) override { Force->setEnabled(enabled); }
-    void SetForceText(const std::string& text) override;
-    void ShowWinner(const std::string& name) override;
-    void ShowDraw() override;
     void Close() override { close(); }
 
 signals:
@@ -83,9 +89,20 @@ signals:
     void AboutWanted();
     void WinnerFound(const QString& name);
     void DrawFound();
+    // The table's sounds switched on or off.
+    void SoundSwitched(bool on);
+    // What a screen reader is to be told beyond the game's events: the game's texts afresh
+    // from the state (at the start, and after a picture broke a step off), the keys back at
+    // the table, where the cue points when a key asked, and each key of the table before the
+    // game takes it.
+    void DescriptionWanted();
+    void KeysBackAtTable();
+    void AimAsked();
+    void KeyPressed(game::TCommand command);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -109,21 +126,22 @@ private:
     QAction* N4;     // a new game
     QAction* N5;     // the end of the program
     QAction* N6;     // the about window
+    QAction* N7;     // the sound, checked while on
     QTimer* Timer2;  // the computer's steps
 
     void BuildControls();
     void BuildMenu();
     // A new game or a picture error shows the next frames whole, not only what changed.
     void RepaintAll();
-    // Tells a screen reader whose turn it is and the score, as the game's events change them.
-    std::unique_ptr<TGameDescription> Description;
+    // Red and underlined: the player to move.
+    void MarkToMove(int player);
 
     // The keys from the force bar back to the table, which says so.
     void KeysToTable();
 
-    game::TGame Game{*this};
+    game::TGame* Game = nullptr;
     bool FreeAreaPressed = false;
-    std::unique_ptr<TNarrator> Narrator;
+    quint64 EscapeReleased = 0;  // the window system's time of Escape's last release
 };
 
 extern TForm1* Form1;
