@@ -14,12 +14,13 @@ cd "$(dirname "$0")"
 PLAY_PACKAGES="cmake make g++ qt6-base-dev zlib1g-dev libopenal-dev fonts-liberation2 fonts-comfortaa"
 # What the tests need besides: the test libraries, the virtual X server (and xauth, for one
 # that refuses) and the headless Wayland compositor with Qt's Wayland plugin, the accessibility
-# bus and a window manager, the package's checkers, git and xz for the source release, clang
-# for its build and the fuzzers, and the cross compilers and qemu for the other architectures.
+# bus and a window manager, the screen reader with a voice that times what it says, the
+# package's checkers, git and xz for the source release, clang for its build and the fuzzers,
+# and the cross compilers and qemu for the other architectures.
 TEST_PACKAGES="libgtest-dev libbenchmark-dev libx11-dev libxtst-dev xvfb xauth
     weston qt6-wayland at-spi2-core dbus-bin dbus-daemon openbox desktop-file-utils appstream
     dpkg-dev binutils file reuse lintian git xz-utils clang libclang-rt-14-dev orca
-    python3-pyatspi g++-i686-linux-gnu g++-aarch64-linux-gnu g++-arm-linux-gnueabihf
+    python3-pyatspi espeak-ng g++-i686-linux-gnu g++-aarch64-linux-gnu g++-arm-linux-gnueabihf
     g++-arm-linux-gnueabi g++-mips64el-linux-gnuabi64 g++-mipsel-linux-gnu
     g++-powerpc64le-linux-gnu g++-s390x-linux-gnu qemu-user"
 # Debian 12's release architectures but amd64, as their cross compilers' triples: i386, arm64,

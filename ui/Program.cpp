@@ -85,11 +85,11 @@ void TProgram::Connect() {
     TNarrator* narrator = Narrator;
     QObject::connect(main, &TForm1::DescriptionWanted, main,
                      [description] { description->Refresh(); });
-    QObject::connect(main, &TForm1::KeysBackAtTable, main, [narrator] {
-        narrator->Add(texts::KeysAtTable);
-        narrator->TellAim();
-    });
+    // The table's name tells the keys are back: the aim is what is new.
+    QObject::connect(main, &TForm1::KeysBackAtTable, main, [narrator] { narrator->TellAim(); });
     QObject::connect(main, &TForm1::AimAsked, main, [narrator] { narrator->TellAim(); });
+    QObject::connect(main, &TForm1::KeyPressed, main,
+                     [narrator](game::TCommand command) { narrator->TellKey(command); });
     QObject::connect(main, &TForm1::SoundSwitched, main, [narrator, sound = TableSound](bool on) {
         sound->SetEnabled(on);
         narrator->Add(on ? texts::SoundOn : texts::SoundOff);

@@ -52,22 +52,39 @@ inline constexpr const char* WinnerHeading = "Победил игрок";
 inline constexpr const char* Congratulation = "Поздравляю !!!";
 inline constexpr const char* Draw = " Ничья !!";
 
-// What a screen reader is told of the game; %1 … %4 are filled in one pass.
-inline constexpr const char* TableName = "Бильярдный стол";
+// What a screen reader is told of the game; %1 … %4 are filled in one pass. The news is short:
+// a player waits for it before the next key. The table's name is said each time it takes the
+// keys.
+inline constexpr const char* TableName = "Стол";
 inline constexpr const char* NewGame = "Новая игра.";
 inline constexpr const char* TurnOf = "Ход игрока %1.";
 inline constexpr const char* RollingAfter = "Шары катятся, бил игрок %1.";
-inline constexpr const char* TurnKept = "Игрок %1 бьёт ещё раз.";
-inline constexpr const char* ShotBy = "Удар игрока %1, сила %2.";
-inline constexpr const char* BallPotted = "Шар %1 забит.";
-inline constexpr const char* CueBallLost = "Биток в лузе.";
 inline constexpr const char* GameWonBy = "Игра окончена: победил игрок %1.";
 inline constexpr const char* GameDrawn = "Игра окончена: ничья.";
 inline constexpr const char* SoundOn = "Звук включён.";
 inline constexpr const char* SoundOff = "Звук выключен.";
-inline constexpr const char* GameOverHint = "Игра окончена. Новая игра: меню «Игра», «Заново».";
 inline constexpr const char* ScoreOf = "Счёт: %1 — %2, %3 — %4.";
 inline constexpr const char* PottedBy = "Забито игроком %1: %2";
+// The news, each piece one event, in as few words as make it plain: a strike and its pots can
+// come within half a second. The score, player 1's first, is said at a person's turn and at the
+// end when it has changed since it was last said. The computer's turn is told by its strike,
+// 600 ms after it begins.
+inline constexpr const char* NewsTurnOf = "Ход игрока %1.";
+inline constexpr const char* NewsTurnKept = "Снова игрок %1.";
+inline constexpr const char* NewsScore = "Счёт %1:%2.";
+inline constexpr const char* NewsShotComputer = "Удар компьютера.";
+inline constexpr const char* NewsShotAgain = "Удар.";  // the computer's, in a turn it kept
+inline constexpr const char* NewsPotted = "Шар %1 в лузе.";
+inline constexpr const char* CueBallLost = "Биток в лузе.";
+inline constexpr const char* NewsWonBy = "Победил игрок %1, счёт %2:%3.";
+inline constexpr const char* NewsWonByComputer = "Победил компьютер, счёт %1:%2.";
+inline constexpr const char* NewsDrawn = "Ничья, счёт %1:%2.";
+inline constexpr const char* HowToRestart = "Новая игра: F10, «Заново».";
+inline constexpr const char* StillRolling = "Шары катятся.";
+inline constexpr const char* ComputerIs = "Компьютер — игрок %1.";
+inline constexpr const char* ComputerFromNextTurn = "Компьютер — игрок %1, со следующего хода.";
+inline constexpr const char* ComputerOff = "Компьютер не играет.";
+inline constexpr const char* HelpKey = "Клавиши: F1.";
 inline constexpr const char* HowToPlay =
     "Стрелки поворачивают кий, с Shift точнее, Page Down и Page Up наводят на шар, "
     "Tab — сила удара, пробел — удар.";
@@ -101,13 +118,15 @@ inline constexpr const char* BallsApart = "Между ними %1.";
 // A count of ball widths: 1 шар, 2 шара, 5 шаров; в 1 шаре, в 2 шарах.
 inline constexpr const char* BallWidths[] = {"%1 шар", "%1 шара", "%1 шаров"};
 inline constexpr const char* InBallWidths[] = {"%1 шаре", "%1 шарах"};
-// The keys, in the tool tips of the table and the force bar.
+// The keys, in the tool tips of the table and the force bar, and said by F1 (the force bar's
+// the first time it has the keys in a game).
 inline constexpr const char* TableKeys =
     "Стрелки: повернуть кий, Shift+стрелка: точнее, Page Down/Page Up: на следующий/предыдущий "
     "шар, Home/End: следующий/предыдущий удар в лузу, Enter: где шары, пробел: удар, Tab: сила "
     "удара";
 inline constexpr const char* ForceKeys =
     "Стрелки, Page Up/Page Down, Home/End: сила удара, Enter: к столу, пробел: удар";
-inline constexpr const char* KeysAtTable = "Стрелки снова поворачивают кий.";
+// What the force bar tells besides its value.
+inline constexpr const char* ForceRange = "от %1 до %2";
 
 }  // namespace ui::texts

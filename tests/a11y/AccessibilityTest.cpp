@@ -86,7 +86,7 @@ protected:
             return i->role() == role && (name.isEmpty() || i->text(QAccessible::Name) == name);
         });
     }
-    QAccessibleInterface* Table() { return Find(&F(), QAccessible::Graphic, "Бильярдный стол"); }
+    QAccessibleInterface* Table() { return Find(&F(), QAccessible::Graphic, "Стол"); }
     QAccessibleInterface* Slider() { return Find(&F(), QAccessible::Slider); }
     QWidget* SliderWidget() { return static_cast<QWidget*>(Slider()->object()); }
     static QString Description(QAccessibleInterface* i) {
@@ -118,22 +118,34 @@ protected:
         static_cast<QAbstractSlider*>(SliderWidget())->setValue(10);
         Seen.clear();
     }
-    // What the screen reader was told by notifications since the last Seen.clear().
+    // What the screen reader was told by notifications since the last Seen.clear(). Each in
+    // the news bar, so that it is read without its role; and no two in a row from one object,
+    // since a screen reader drops a show that another of the same object follows.
     std::vector<std::string> Said() {
         QCoreApplication::processEvents();  // the news of a step is told once it is over
         std::vector<std::string> said;
-        for (const TSeen& s : Seen)
-            if (s.Type == QAccessible::ObjectShow &&
-                Of(s.Object)->role() == QAccessible::Notification)
-                said.push_back(Str(s.Text));
+        QObject* last = nullptr;
+        for (const TSeen& s : Seen) {
+            if (s.Type != QAccessible::ObjectShow ||
+                Of(s.Object)->role() != QAccessible::Notification)
+                continue;
+            said.push_back(Str(s.Text));
+            QAccessibleInterface* parent = Of(s.Object)->parent();
+            EXPECT_TRUE(parent && parent->role() == QAccessible::StatusBar) << said.back();
+            EXPECT_NE(s.Object, last) << said.back();
+            last = s.Object;
+        }
         return said;
     }
-    QAccessibleInterface* Notice() { return Find(&F(), QAccessible::Notification); }
-    // The news is said once the window has been active a moment: the start's first.
-    void WaitForNews() {
-        auto* notice = static_cast<ui::TNotice*>(Notice()->object());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return notice->IsReady(); }));
+    QAccessibleInterface* Bar() { return Find(&F(), QAccessible::StatusBar); }
+    // The news is said once the window has been active a moment: the start's first. Returns
+    // what was said up to then.
+    std::vector<std::string> WaitForNews() {
+        auto* notice = static_cast<ui::TNotice*>(Bar()->object());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return notice->IsReady(); }));
+        std::vector<std::string> said = Said();
         Seen.clear();
+        return said;
     }
     QWidget* TableWidget() { return static_cast<QWidget*>(Table()->object()); }
     void Key(QWidget* to, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
@@ -151,7 +163,11 @@ protected:
 TEST_F(AccessibilityTest, TheGameIsNamedInRussianAndTheRolesAreTheirs) {
     QAccessibleInterface* table = Table();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(Str(Description(table)),
+    // Whose turn and the score are the news bar's name, read on request; the table says only
+    // its name when it takes the keys, not its tool tip.
+    EXPECT_EQ(Str(Description(table)), "");
+    ASSERT_NE(Bar(), nullptr);
+    EXPECT_EQ(Str(Bar()->text(QAccessible::Name)),
               "Ход игрока Player 1. Счёт: Player 1 — 0, Player 2 — 0.");
     EXPECT_NE(Find(&F(), QAccessible::Graphic, "Забито игроком Player 1: 0"), nullptr);
     EXPECT_NE(Find(&F(), QAccessible::Graphic, "Забито игроком Player 2: 0"), nullptr);
@@ -160,6 +176,7 @@ TEST_F(AccessibilityTest, TheGameIsNamedInRussianAndTheRolesAreTheirs) {
     ASSERT_NE(slider, nullptr);
     EXPECT_EQ(Str(slider->text(QAccessible::Name)), "Сила удара");
     EXPECT_EQ(Labels(slider), QStringList{"Сила удара"});
+    EXPECT_EQ(Str(Description(slider)), "от 2 до 25");
     ASSERT_NE(slider->valueInterface(), nullptr);
     EXPECT_EQ(slider->valueInterface()->currentValue().toInt(), 2);
 
@@ -198,13 +215,20 @@ TEST_F(AccessibilityTest, TheGameIsNamedInRussianAndTheRolesAreTheirs) {
 }
 
 TEST_F(AccessibilityTest, AShotThatPotsIsToldAsItGoes) {
+    WaitForNews();
     SetUpPot(false);
     QObject* table = Table()->object();
+    QObject* bar = Bar()->object();
     QObject* strip1 = Find(&F(), QAccessible::Graphic, "Забито игроком Player 1: 0")->object();
     Strike();
     EXPECT_EQ(S().Score[0], 1);
+    // The pot, then the turn kept with the score, changed since it was said.
+    const std::vector<std::string> news = Said();
+    ASSERT_EQ(news.size(), 2u);
+    EXPECT_EQ(news[0], "Шар 2 в лузе.");
+    EXPECT_EQ(news[1].substr(0, news[1].find(" Кий")), "Снова игрок Player 1. Счёт 1:0.");
 
-    const std::vector<QString> said = Texts(QAccessible::DescriptionChanged, table);
+    const std::vector<QString> said = Texts(QAccessible::NameChanged, bar);
     ASSERT_EQ(said.size(), 3u);
     EXPECT_EQ(Str(said[0]), "Шары катятся, бил игрок Player 1. Счёт: Player 1 — 0, Player 2 — 0.");
     EXPECT_EQ(Str(said[1]), "Шары катятся, бил игрок Player 1. Счёт: Player 1 — 1, Player 2 — 0.");
@@ -217,18 +241,18 @@ TEST_F(AccessibilityTest, AShotThatPotsIsToldAsItGoes) {
     QTest::mousePress(static_cast<QWidget*>(table), Qt::LeftButton, {}, QPoint(400, 400));
     Seen.clear();
     Strike();
-    const std::vector<QString> next = Texts(QAccessible::DescriptionChanged, table);
+    const std::vector<QString> next = Texts(QAccessible::NameChanged, bar);
     ASSERT_FALSE(next.empty());
     EXPECT_EQ(Str(next.back()), "Ход игрока Player 2. Счёт: Player 1 — 1, Player 2 — 0.");
 }
 
 TEST_F(AccessibilityTest, TheEndOfAGameIsToldAndTheWinnerWindowIsAnAlert) {
     SetUpPot(true);
-    QObject* table = Table()->object();
+    QObject* bar = Bar()->object();
     Strike();
     ASSERT_EQ(S().Phase, game::phGameOver);
     ASSERT_TRUE(ui::Form5->isVisible());
-    const std::vector<QString> said = Texts(QAccessible::DescriptionChanged, table);
+    const std::vector<QString> said = Texts(QAccessible::NameChanged, bar);
     ASSERT_FALSE(said.empty());
     EXPECT_EQ(Str(said.back()),
               "Игра окончена: победил игрок Player 1. Счёт: Player 1 — 1, Player 2 — 0.");
@@ -365,15 +389,12 @@ TEST_F(AccessibilityTest, ThePlayerToMoveIsUnderlinedAsWellAsRed) {
 }
 
 TEST_F(AccessibilityTest, WhatHappensIsSaidAsANotificationWhereverTheKeysAre) {
-    // At the start: a new game, whose turn, the score and the keys; the table has them.
-    ASSERT_NE(Notice(), nullptr);
-    EXPECT_EQ(Str(Notice()->text(QAccessible::Name)),
-              "Новая игра. Ход игрока Player 1. Счёт: Player 1 — 0, Player 2 — 0. Стрелки "
-              "поворачивают кий, с Shift точнее, Page Down и Page Up наводят на шар, Tab — сила "
-              "удара, пробел — удар. Кий на шар 2, 0°.");
+    // At the start, once the window has settled: a new game, whose turn with the score, where
+    // the keys are told, and the aim; the table has the keys.
     EXPECT_TRUE(Table()->state().focusable);
     EXPECT_EQ(F().focusWidget(), TableWidget());
-    WaitForNews();
+    EXPECT_EQ(WaitForNews(),
+              std::vector<std::string>{"Ход игрока Player 1. Клавиши: F1. Кий на шар 2, 0°."});
 
     // Aimed from the keys alone, each turn told; the same words twice are said twice.
     SetUpPot(true);
@@ -383,7 +404,7 @@ TEST_F(AccessibilityTest, WhatHappensIsSaidAsANotificationWhereverTheKeysAre) {
     EXPECT_EQ(Said(), (std::vector<std::string>{"Кий на шар 2, 135°.", "Кий на шар 2, 135°.",
                                                 "Кий на шар 2, 134,8°.", "Кий на шар 2, 136,8°."}));
 
-    // Tab to the bar and Return back: the keys are the table's again, and that is said.
+    // Tab to the bar tells its keys, the first time in a game; Return back tells the aim.
     Seen.clear();
     Key(TableWidget(), Qt::Key_Tab);
     ASSERT_TRUE(SliderWidget()->hasFocus());
@@ -391,24 +412,39 @@ TEST_F(AccessibilityTest, WhatHappensIsSaidAsANotificationWhereverTheKeysAre) {
     Key(SliderWidget(), Qt::Key_Return);
     EXPECT_FALSE(SliderWidget()->isEnabled());
     EXPECT_TRUE(TableWidget()->hasFocus());
-    EXPECT_EQ(Said(),
-              std::vector<std::string>{"Стрелки снова поворачивают кий. Кий на шар 2, 136,8°."});
+    EXPECT_EQ(Said(), (std::vector<std::string>{
+                          "Стрелки, Page Up/Page Down, Home/End: сила удара, Enter: к столу, "
+                          "пробел: удар.",
+                          "Кий на шар 2, 136,8°."}));
 
-    // Space on the bar strikes: the shot, the pot with the score and the winner, each once.
+    // F1 tells the keys of where they are.
+    Seen.clear();
+    Key(TableWidget(), Qt::Key_F1);
+    EXPECT_EQ(Said(), std::vector<std::string>{
+                          "Стрелки поворачивают кий, с Shift точнее, Page Down и Page Up наводят "
+                          "на шар, Tab — сила удара, пробел — удар."});
+
+    // Space on the bar strikes (the key's own, not news): the pot and the winner with the
+    // score, each once, and how to play again; the bar's keys not again.
     QTest::mousePress(TableWidget(), Qt::LeftButton, {}, QPoint(80, 80));  // on the line again
+    Said();
+    Seen.clear();
     Key(TableWidget(), Qt::Key_Tab);
+    EXPECT_EQ(Said(), std::vector<std::string>{});  // the bar's keys once a game
     Key(SliderWidget(), Qt::Key_Home);
     for (int k = 0; k < 4; ++k) Key(SliderWidget(), Qt::Key_PageDown);
     Seen.clear();
     Key(SliderWidget(), Qt::Key_Space);
     ASSERT_EQ(S().Phase, game::phRolling);
     ASSERT_TRUE(WaitForEndOfShot());
-    const std::vector<std::string> said = Said();
-    ASSERT_GE(said.size(), 3u);
-    EXPECT_EQ(said.front(), "Стрелки снова поворачивают кий. Удар игрока Player 1, сила 10.");
-    EXPECT_EQ(said[1], "Шар 2 забит. Счёт: Player 1 — 1, Player 2 — 0.");
-    EXPECT_EQ(said.back(),
-              "Игра окончена: победил игрок Player 1. Счёт: Player 1 — 1, Player 2 — 0.");
+    EXPECT_EQ(Said(), (std::vector<std::string>{
+                          "Шар 2 в лузе.",
+                          "Победил игрок Player 1, счёт 1:0. Новая игра: F10, «Заново»."}));
+
+    // After the end a key of the table says how to play again.
+    Seen.clear();
+    Key(TableWidget(), Qt::Key_Space);
+    EXPECT_EQ(Said(), std::vector<std::string>{"Новая игра: F10, «Заново»."});
 }
 
 TEST_F(AccessibilityTest, HomeAndEndChooseAPotTheBarFollowsAndReturnTellsWhere) {
@@ -462,9 +498,9 @@ TEST_F(AccessibilityTest, APassedTurnALostCueBallAndNamesAsTyped) {
     F().Change_names("<b>%2</b>", "%1");
     Seen.clear();
     F().N4Click();
-    ASSERT_EQ(Said().size(), 1u);
-    EXPECT_EQ(Said()[0].substr(0, Said()[0].find(" Стрелки")),
-              "Новая игра. Ход игрока <b>%2</b>. Счёт: <b>%2</b> — 0, %1 — 0.");
+    // Not the first game: told as new, and the keys' hint is not said again.
+    EXPECT_EQ(Said(),
+              std::vector<std::string>{"Новая игра. Ход игрока <b>%2</b>. Кий на шар 2, 0°."});
 
     // The cue ball straight into the top-left pocket: lost, and the turn passes.
     S().Ball(1).SetPos({80, 80});
@@ -473,11 +509,84 @@ TEST_F(AccessibilityTest, APassedTurnALostCueBallAndNamesAsTyped) {
     Seen.clear();
     Strike();
     const std::vector<std::string> said = Said();
-    ASSERT_GE(said.size(), 3u);
-    EXPECT_EQ(said[0], "Удар игрока <b>%2</b>, сила 10.");
-    EXPECT_EQ(said[1], "Биток в лузе.");
-    EXPECT_EQ(said.back().substr(0, said.back().find(" Кий")),
-              "Ход игрока %1. Счёт: <b>%2</b> — 0, %1 — 0.");
+    // The shot over at once: the loss told with the turn it passes; the score as before.
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0].substr(0, said[0].find(" Кий")), "Биток в лузе. Ход игрока %1.");
+    EXPECT_EQ(Str(Bar()->text(QAccessible::Name)), "Ход игрока %1. Счёт: <b>%2</b> — 0, %1 — 0.");
+}
+
+// Who plays whom, and whose turn: in a game of two people the aim is told to either; against
+// the computer to player 1, not in the computer's turn, and to player 2 for the rest of the
+// turn in which the computer was switched on. A win of player 2 names player 2, or the computer.
+TEST_F(AccessibilityTest, TheComputersTurnIsToldAsItsOwn) {
+    WaitForNews();
+    auto arrow = [&] {
+        Seen.clear();
+        QTest::keyClick(TableWidget(), Qt::Key_Left);
+        QCoreApplication::processEvents();  // once: the turn of the cue is told by itself
+        return Said();
+    };
+    ASSERT_EQ(arrow().size(), 1u);  // player 1, two people
+    game::TTestSeam(F().FixtureGame()).SwitchPlayer();
+    ASSERT_EQ(arrow().size(), 1u);  // player 2, two people
+
+    // Switched on in player 2's own turn: from the next turn, and the aim is still told.
+    Seen.clear();
+    F().ChangeGameC();
+    F().Change_names("Player 1", "Player 2");
+    EXPECT_EQ(Said(), std::vector<std::string>{"Компьютер — игрок Player 2, со следующего хода."});
+    EXPECT_EQ(arrow().size(), 1u);
+
+    // Player 2 loses the cue ball: player 1's turn, the aim told; player 1 misses: the
+    // computer's turn, told as such, its aim not, its shot as its own.
+    S().Ball(1).SetPos({80, 80});
+    QTest::mousePress(TableWidget(), Qt::LeftButton, {}, QPoint(40, 40));
+    static_cast<QAbstractSlider*>(SliderWidget())->setValue(10);
+    Seen.clear();
+    Strike();
+    ASSERT_EQ(S().CurrentPlayer, 0);
+    EXPECT_EQ(Said().back().substr(0, Said().back().find(" Кий")),
+              "Биток в лузе. Ход игрока Player 1.");
+    EXPECT_EQ(arrow().size(), 1u);
+    S().Ball(1).SetPos({400, 300});
+    QTest::mousePress(TableWidget(), Qt::LeftButton, {}, QPoint(400, 400));
+    Seen.clear();
+    Strike();
+    ASSERT_EQ(S().CurrentPlayer, 1);
+    EXPECT_EQ(Said(), std::vector<std::string>{});  // told by its strike
+    EXPECT_EQ(arrow(), std::vector<std::string>{});
+    Seen.clear();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return S().Phase == game::phRolling; }, 5000));
+    EXPECT_EQ(Said(), std::vector<std::string>{"Удар компьютера."});
+    // A key while the balls roll says so, once a roll.
+    Seen.clear();
+    for (int k = 0; k < 3; ++k) Key(TableWidget(), Qt::Key_PageDown);
+    EXPECT_EQ(Said(), std::vector<std::string>{"Шары катятся."});
+    ASSERT_TRUE(WaitForEndOfShot());
+
+    // The wins of player 2: named as player 2 in a game of two, as the computer against it.
+    for (const bool computer : {false, true}) {
+        SCOPED_TRACE(computer ? "the computer" : "two people");
+        Said();  // what the last step told
+        if (computer)
+            F().ChangeGameC();
+        else
+            F().ChangeGameT();
+        F().Change_names("Player 1", "Player 2");
+        S().Phase = game::phAiming;
+        S().CurrentPlayer = 1;
+        S().Score = {0, 0};
+        SetUpPot(true);
+        Strike();
+        ASSERT_EQ(S().Phase, game::phGameOver);
+        const std::vector<std::string> said = Said();
+        const std::string won =
+            computer ? "Победил компьютер, счёт 0:1." : "Победил игрок Player 2, счёт 0:1.";
+        EXPECT_TRUE(std::any_of(said.begin(), said.end(), [&](const std::string& s) {
+            return s.starts_with(won);
+        })) << said.back();
+        F().N4Click();
+    }
 }
 
 TEST_F(AccessibilityTest, F10OpensTheMenuAndEscapeThenClosesOnlyIt) {
@@ -492,6 +601,21 @@ TEST_F(AccessibilityTest, F10OpensTheMenuAndEscapeThenClosesOnlyIt) {
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
         EXPECT_TRUE(F().isVisible());  // the Escape closed the menu, not the game
     }
+}
+
+// The menu bar's last item has no menu: F10, Right moves to it, and Return opens its window.
+TEST_F(AccessibilityTest, F10RightAndReturnOpenTheAboutWindow) {
+    Key(TableWidget(), Qt::Key_F10);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    Key(menu, Qt::Key_Right);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    ASSERT_EQ(Str(F().menuBar()->activeAction()->text()), "О программе");
+    QWidget* keys = QApplication::focusWidget();
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(keys, F().menuBar());  // the item has the keys, and a screen reader hears it
+    Key(keys, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([] { return ui::Form4->isVisible(); }, 2000));
 }
 
 TEST(NarratorTest, DirectionsAndCushionsReadAsSaid) {

@@ -61,7 +61,7 @@ app = game()
 print("== at the start")
 dump(app)
 if "--pot" in sys.argv:
-    table = find(app, lambda n: n.name == "Бильярдный стол")
+    table = find(app, lambda n: n.name == "Стол")
     box = table.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     pyatspi.Registry.generateMouseEvent(box.x + 500, box.y + 254, "b1c")
     time.sleep(0.5)

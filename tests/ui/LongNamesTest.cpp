@@ -148,15 +148,18 @@ TEST_F(LongNamesTest, TheScreenReadersTextsDoNotGrowWithTheNames) {
     const QString name1(5000, u'A');
     const QString name2(5000, u'B');
     ConfirmNames(name1, name2);
-    for (const char* widget : {"table", "base1", "base2"}) {
-        const QWidget& w = *Control<QWidget>(&F(), widget);
-        const QString text = w.accessibleName() + w.accessibleDescription();
-        // The table's description names the player to move and both in the score.
-        EXPECT_LT(text.size(), 3 * 1025 + 200) << widget;
+    // The news bar, named with whose turn it is and the score, beside the table and the strips.
+    QWidget* bar = nullptr;
+    for (QWidget* w : F().findChildren<QWidget*>())
+        if (w->inherits("ui::TNotice")) bar = w;
+    ASSERT_NE(bar, nullptr);
+    for (const QWidget* w : {Control<QWidget>(&F(), "table"), Control<QWidget>(&F(), "base1"),
+                             Control<QWidget>(&F(), "base2"), static_cast<QWidget*>(bar)}) {
+        const QString text = w->accessibleName() + w->accessibleDescription();
+        // The bar names the player to move and both in the score.
+        EXPECT_LT(text.size(), 3 * 1025 + 200) << w->objectName().toStdString();
     }
-    EXPECT_TRUE(Control<QWidget>(&F(), "table")
-                    ->accessibleDescription()
-                    .contains(ui::SpokenName(name1.toStdString())));
+    EXPECT_TRUE(bar->accessibleName().contains(ui::SpokenName(name1.toStdString())));
 }
 
 TEST_F(LongNamesTest, TheMainWindowShowsEachNameOnOneLineBesideItsStrip) {

@@ -21,17 +21,30 @@ namespace ui {
 
 namespace {
 
+// A picture, described by its own description alone: Qt would give its tool tip instead, read
+// out each time it takes the focus.
+class TAccessiblePicture : public QAccessibleWidget {
+public:
+    explicit TAccessiblePicture(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Graphic) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description) return widget()->accessibleDescription();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 // The roles Qt cannot guess: the pictures are graphics, not fillers; the dialogs are dialogs
-// and the winner window an alert, though each is a plain window.
+// and the winner window an alert, though each is a plain window; the news a notification in a
+// status bar, which a screen reader reads without naming its role.
 QAccessibleInterface* RoleFactory(const QString& key, QObject* object) {
     if (!object || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (key == "view::TImageView") return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (key == "view::TImageView") return new TAccessiblePicture(widget);
     if (key == "ui::TForm2" || key == "ui::TForm3" || key == "ui::TForm4")
         return new QAccessibleWidget(widget, QAccessible::Dialog);
     if (key == "ui::TForm5") return new QAccessibleWidget(widget, QAccessible::AlertMessage);
-    if (key == "ui::TNotice" || key == "ui::TNews")
-        return new QAccessibleWidget(widget, QAccessible::Notification);
+    if (key == "ui::TNotice") return new QAccessibleWidget(widget, QAccessible::StatusBar);
+    if (key == "ui::TNews") return new QAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;
 }
 
@@ -81,10 +94,6 @@ QString Score(const game::TGameState& state, const QString& name1, const QString
 // Sets the text only when it changes: each change is one event for the screen reader.
 void SetName(QWidget* widget, const QString& name) {
     if (widget->accessibleName() != name) widget->setAccessibleName(name);
-}
-void SetDescription(QWidget* widget, const QString& description) {
-    if (widget->accessibleDescription() != description)
-        widget->setAccessibleDescription(description);
 }
 
 }  // namespace
@@ -156,7 +165,6 @@ void DescribeGame(const TGameWidgets& widgets, const game::TGameState& state) {
     const QString name1 = SpokenName(state.Names[0]);
     const QString name2 = SpokenName(state.Names[1]);
     SetName(widgets.Table, texts::TableName);
-    SetDescription(widgets.Table, TableDescription(state, name1, name2));
     SetName(widgets.Strip1, StripName(name1, state.Score[0]));
     SetName(widgets.Strip2, StripName(name2, state.Score[1]));
 }

@@ -22,9 +22,9 @@ void InstallAccessibleRoles();
 // the menu bar's item letting go of its highlight once the keys are in another window.
 void MakeAccessible(QWidget& mainWindow, std::initializer_list<QWidget*> dialogs, QWidget& alert);
 
-// The game as a screen reader finds it: the table's description says whose turn it is and the
-// score, each strip its player's count, with the names the game holds (what happens is said as
-// it happens, see Narrator.h). A change raises the accessibility event.
+// The game as a screen reader finds it: the table named, each strip its player's count, with
+// the names the game holds (whose turn it is and the score are the news bar's name, and what
+// happens is said as it happens, see Narrator.h). A change raises the accessibility event.
 struct TGameWidgets {
     QWidget* Table;
     QWidget* Strip1;
@@ -54,7 +54,7 @@ private:
 // could ever show.
 QString SpokenName(const std::string& name);
 
-// The words a screen reader gets.
+// The words a screen reader gets; the situation (whose turn, the score) is the news bar's name.
 QString TableDescription(const game::TGameState& state, const QString& name1,
                          const QString& name2);
 QString StripName(const QString& name, int count);

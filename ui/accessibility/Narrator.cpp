@@ -3,7 +3,10 @@
 
 #include "Narrator.h"
 
+#include <QAbstractSlider>
+#include <QApplication>
 #include <QEvent>
+#include <QShortcut>
 #include <QTimer>
 #include <cmath>
 
@@ -18,6 +21,7 @@ constexpr int SettleTime = 500;  // ms
 // The objects the news takes in turn: a screen reader behind with its events still finds each
 // piece with its own words.
 constexpr qsizetype KeptNews = 8;
+constexpr int LostHold = 150;  // ms, six steps of the balls
 }  // namespace
 
 QString DegreesText(double degrees) {
@@ -105,12 +109,12 @@ QString WhereText(const game::TGameState& state, int ball) {
 TNotice::TNotice(QWidget* parent) : QWidget(parent) {
     setFixedSize(0, 0);
     setFocusPolicy(Qt::NoFocus);
-    hide();  // never shown: its news shows beside it
+    // Shown, for its news to show; a status bar shows nothing of its own to a screen reader.
     window()->installEventFilter(this);
 }
 
 void TNotice::Say(const QString& text) {
-    setAccessibleName(text);
+    Words = text;
     Waiting = !Ready;
     if (!Waiting) Show();
 }
@@ -124,11 +128,11 @@ TNews::TNews(QWidget* parent) : QWidget(parent) {
 void TNotice::Show() {
     // The next of a few objects in turn, so that no two pieces of news in a row share one, and
     // the same words twice are read twice too.
-    if (Ring.size() < KeptNews) Ring << new TNews(parentWidget());
+    if (Ring.size() < KeptNews) Ring << new TNews(this);
     TNews* news = Ring[Next];
     Next = (Next + 1) % KeptNews;
     news->hide();
-    news->setAccessibleName(accessibleName());
+    news->setAccessibleName(Words);
     news->show();
 }
 
@@ -147,20 +151,37 @@ bool TNotice::eventFilter(QObject*, QEvent* event) {
 }
 
 TNarrator::TNarrator(const game::TGameState& state, QWidget& window)
-    : State(state), Notice(new TNotice(&window)) {}
+    : State(state), Notice(new TNotice(&window)) {
+    // F1 says the keys of the control that has them, wherever in the window.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), window.window());
+    QObject::connect(help, &QShortcut::activated, Notice, [this] { TellKeys(); });
+    // The force bar's keys are told the first time in a game it has them.
+    QObject::connect(qApp, &QApplication::focusChanged, Notice, [this](QWidget*, QWidget* now) {
+        if (qobject_cast<QAbstractSlider*>(now) && now->window() == Notice->window() &&
+            !ForceKeysTold)
+            TellKeys();
+    });
+    Situation();
+}
 
 QString TNarrator::Name(int player) const {
     return SpokenName(State.Names[player]);
 }
 
-QString TNarrator::Score() const {
+QString TNarrator::Score(const char* pattern, const QString& first) const {
     // One pass over the pattern, so a "%1" in a name stays as typed.
-    return QString(texts::ScoreOf)
-        .arg(Name(0), QString::number(State.Score[0]), Name(1), QString::number(State.Score[1]));
+    const QString one = QString::number(State.Score[0]), two = QString::number(State.Score[1]);
+    return first.isNull() ? QString(pattern).arg(one, two) : QString(pattern).arg(first, one, two);
 }
 
 bool TNarrator::ComputerToMove() const {
-    return State.VsComputer && State.CurrentPlayer == 1;
+    return ComputerTurn && State.CurrentPlayer == 1;
+}
+
+void TNarrator::Situation() {
+    // Set only when it changes: each change is one event for the screen reader.
+    const QString situation = TableDescription(State, Name(0), Name(1));
+    if (Notice->accessibleName() != situation) Notice->setAccessibleName(situation);
 }
 
 void TNarrator::Add(const QString& sentence) {
@@ -181,18 +202,34 @@ void TNarrator::Schedule() {
         Qt::QueuedConnection);
 }
 
+void TNarrator::TellTurn(bool kept) {
+    // The computer's turn is told by its strike, 600 ms on; the score waits for a person's.
+    if (ComputerToMove()) return;
+    Add(QString(kept ? texts::NewsTurnKept : texts::NewsTurnOf).arg(Name(State.CurrentPlayer)));
+    if (State.Score != ScoreSaid) Add(Score(texts::NewsScore));
+    ScoreSaid = State.Score;
+}
+
 void TNarrator::OnGameEvent(const game::TGameEvent& event) {
     std::visit(
         game::TOverloaded{
             [&](const game::TNewGame&) {
+                ComputerTurn = false;
+                RollingTold = false;
+                ForceKeysTold = false;
+                LostHeld = false;
                 Picked = 0;
-                Add(texts::NewGame);
-                TellSituation();
+                ScoreSaid = State.Score;
+                // The window opening tells a new game well enough; each one after it is told.
+                if (!FirstGame) Add(texts::NewGame);
+                TellTurn(false);
+                if (FirstGame) Add(texts::HelpKey);
+                FirstGame = false;
                 TellAim();
             },
-            [&](const game::TGameReset&) {},  // told when the game is laid out
-            [&](const game::TNamesChanged&) {},
-            [&](const game::TForceSet&) {},  // the force bar says its own value
+            [&](const game::TGameReset&) {},                  // told when the game is laid out
+            [&](const game::TNamesChanged&) { Schedule(); },  // the players' dialog confirmed
+            [&](const game::TForceSet&) {},                   // the force bar says its own value
             [&](const game::TCueAimed& e) {
                 Picked = e.Ball;
                 AimPending = true;
@@ -203,24 +240,41 @@ void TNarrator::OnGameEvent(const game::TGameEvent& event) {
                 Add(PotText(e));
             },
             [&](const game::TWhereAsked& e) { Add(WhereText(State, e.Ball)); },
-            [&](const game::TShotStruck& e) {
+            [&](const game::TShotStruck&) {
                 AimPending = false;
+                RollingTold = false;
                 Picked = 0;
-                Add(QString(texts::ShotBy).arg(Name(e.Player), QString::number(e.Force)));
+                // A person's own strike is the key's; the computer's is news.
+                if (ComputerToMove())
+                    Add(ComputerKept ? texts::NewsShotAgain : texts::NewsShotComputer);
             },
             [&](const game::TBallPotted& e) {
-                Add(QString(texts::BallPotted).arg(QString::number(e.Ball)) + " " + Score());
+                Add(QString(texts::NewsPotted).arg(QString::number(e.Ball)));
             },
-            [&](const game::TCueBallLost&) { Add(texts::CueBallLost); },
+            [&](const game::TCueBallLost&) {
+                // Held a moment: lost in the shot that ends the game, it changes nothing, and
+                // the winner comes first.
+                LostHeld = true;
+                QTimer::singleShot(LostHold, Notice, [this] { TellLost(); });
+            },
             [&](const game::TGameOver& e) {
-                Add((e.Draw ? QString(texts::GameDrawn)
-                            : QString(texts::GameWonBy).arg(Name(e.Winner))) +
-                    " " + Score());
+                LostHeld = false;
+                if (e.Draw)
+                    Add(Score(texts::NewsDrawn));
+                else if (State.VsComputer && e.Winner == 1)
+                    Add(Score(texts::NewsWonByComputer));
+                else
+                    Add(Score(texts::NewsWonBy, Name(e.Winner)));
+                ScoreSaid = State.Score;
+                Add(texts::HowToRestart);
             },
             [&](const game::TShotEnded& e) {
                 if (State.Phase == game::phGameOver) return;  // the end is told already
-                Add(QString(e.TurnKept ? texts::TurnKept : texts::TurnOf).arg(Name(e.NextPlayer)) +
-                    " " + Score());
+                TellLost();
+                ComputerKept = ComputerTurn && e.TurnKept;
+                // The computer plays each turn of player 2's that starts while it is on.
+                ComputerTurn = State.VsComputer && e.NextPlayer == 1;
+                TellTurn(e.TurnKept);
             },
             // The table's sounds tell these; words for each would drown the news.
             [&](const game::TBallsCollided&) {},
@@ -228,6 +282,20 @@ void TNarrator::OnGameEvent(const game::TGameEvent& event) {
             [&](const game::TBallDropped&) {},
         },
         event);
+    // The turn, the phase, the score and the names change with these alone.
+    if (std::holds_alternative<game::TNewGame>(event) ||
+        std::holds_alternative<game::TNamesChanged>(event) ||
+        std::holds_alternative<game::TShotStruck>(event) ||
+        std::holds_alternative<game::TBallPotted>(event) ||
+        std::holds_alternative<game::TGameOver>(event) ||
+        std::holds_alternative<game::TShotEnded>(event))
+        Situation();
+}
+
+void TNarrator::TellLost() {
+    if (!LostHeld) return;
+    LostHeld = false;
+    Add(texts::CueBallLost);
 }
 
 void TNarrator::TellAim() {
@@ -235,20 +303,47 @@ void TNarrator::TellAim() {
     Schedule();
 }
 
-void TNarrator::TellSituation() {
-    if (State.Phase == game::phGameOver) {
-        Add(texts::GameOverHint);
+void TNarrator::TellKey(game::TCommand command) {
+    if (command == game::TCommand::None || command == game::TCommand::Quit ||
+        State.Phase == game::phAiming)
+        return;
+    if (State.Phase == game::phRolling && !RollingTold) {
+        RollingTold = true;
+        Add(texts::StillRolling);
+    } else if (State.Phase == game::phGameOver) {
+        Add(texts::HowToRestart);
+    }
+}
+
+void TNarrator::TellKeys() {
+    QWidget* focus = QApplication::focusWidget();
+    if (qobject_cast<QAbstractSlider*>(focus)) {
+        ForceKeysTold = true;
+        Add(QString(texts::ForceKeys) + ".");
+    } else {
+        Add(texts::HowToPlay);
+    }
+}
+
+void TNarrator::TellOpponent() {
+    if (State.VsComputer == VsComputer) return;
+    VsComputer = State.VsComputer;
+    if (!VsComputer) {
+        Add(texts::ComputerOff);
         return;
     }
-    Add(QString(texts::TurnOf).arg(Name(State.CurrentPlayer)) + " " + Score());
-    Add(texts::HowToPlay);
+    // Player 2's own turn stays a person's: the computer plays from the next.
+    const bool ownTurn = State.CurrentPlayer == 1 && State.Phase != game::phGameOver;
+    Add(QString(ownTurn ? texts::ComputerFromNextTurn : texts::ComputerIs).arg(Name(1)));
 }
 
 void TNarrator::Flush() {
+    TellOpponent();
     // The computer's aiming is its own business: its shot is told when it strikes.
     if (AimPending && State.Phase == game::phAiming && !ComputerToMove())
         Add(PickedAimText(State, Picked));
     AimPending = false;
+    Scheduled = false;
     if (Pending.isEmpty()) return;
     const QString said = Pending.join(' ');
     Pending.clear();

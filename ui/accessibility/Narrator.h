@@ -7,8 +7,11 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <array>
+#include <cstdint>
 
 #include "game/Aim.h"
+#include "game/Commands.h"
 #include "game/Events.h"
 #include "game/GameState.h"
 
@@ -24,8 +27,10 @@ public:
     explicit TNews(QWidget* parent);
 };
 
-// Where the news shows: each piece in the next of a few TNews beside it, in turn. It takes no
-// room on the screen (the table shows what it says), and holds the latest words as its name.
+// Where the news shows: each piece in the next of a few TNews inside it, in turn. A status
+// bar to a screen reader, which reads a notification inside one without the word
+// "notification" before it, and reads the bar itself, named with whose turn it is and the
+// score, on request. It takes no room on the screen (the table shows what it says).
 class TNotice final : public QWidget {
     Q_OBJECT
 public:
@@ -41,6 +46,7 @@ protected:
 private:
     void Show();
 
+    QString Words;
     bool Waiting = false;
     bool Settling = false;
     bool Ready = false;
@@ -52,6 +58,8 @@ private:
 // reader is sent a changed name or description without its text and says nothing; what it
 // does read out is a notification that shows. What one step of the game told is gathered and
 // said at once when the step is over, so that one sentence does not cut off the one before.
+// Each event is told once, in few words: a player who waits for the news before the next key
+// hears it within a moment.
 class TNarrator final : public game::IGameListener {
 public:
     TNarrator(const game::TGameState& state, QWidget& window);
@@ -59,8 +67,11 @@ public:
     void OnGameEvent(const game::TGameEvent& event) override;
     // Where the cue points, said also when a key left it where it was.
     void TellAim();
-    // Whose turn it is, the score, and how to play: when the keys come back to the table.
-    void TellSituation();
+    // A key of the table, told before the game takes it: a key while the balls roll says they
+    // roll (once a roll), and one after the end how to start another game.
+    void TellKey(game::TCommand command);
+    // The keys of the table, or of the force bar when it has them.
+    void TellKeys();
     // A sentence of the window's own, said with the step's news.
     void Add(const QString& sentence);
     // Says what was gathered since the last time, if anything; done by itself once the step
@@ -69,16 +80,28 @@ public:
 
 private:
     QString Name(int player) const;
-    QString Score() const;
+    QString Score(const char* pattern, const QString& first = {}) const;
     bool ComputerToMove() const;
+    void TellTurn(bool kept);
+    void Situation();
+    void TellOpponent();
+    void TellLost();
+    void Schedule();
 
     const game::TGameState& State;
     TNotice* Notice;  // owned by the window
-    void Schedule();
-
     QStringList Pending;
     bool AimPending = false;
     bool Scheduled = false;
+    // The computer plays this turn: switched on in player 2's own turn, it plays from the next.
+    bool ComputerTurn = false;
+    bool VsComputer = false;
+    bool RollingTold = false;
+    bool ForceKeysTold = false;
+    bool FirstGame = true;
+    bool LostHeld = false;                    // the cue ball lost, not told yet
+    bool ComputerKept = false;                // the computer's turn goes on after a pot
+    std::array<std::uint8_t, 2> ScoreSaid{};  // the score as last said
     int Picked = 0;  // the ball a key aimed at, while the cue points so
 };
 

@@ -39,6 +39,22 @@ TMenuBar::TMenuBar(QWidget* parent) : QMenuBar(parent) {
         if (now == this && old != this) PreviousFocus = old;
     });
     new TPressWatch(this, [this](QObject* watched) { MousePressed(watched); });
+    // The arrows from an open menu to an item without one close the menu and leave the keys
+    // where they were, so that Return did nothing and a screen reader told the table: the item
+    // takes the keys, as after F10 on it.
+    connect(this, &QMenuBar::hovered, this, [this](QAction* item) {
+        // In the keys' mode the bar has the keys as the item is reached, and loses them after.
+        if (item->menu() || !hasFocus()) return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, item] {
+                if (activeAction() != item || hasFocus() || QApplication::activePopupWidget())
+                    return;
+                setFocus(Qt::MenuBarFocusReason);
+                setActiveAction(item);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void TMenuBar::MousePressed(QObject* watched) {

@@ -175,6 +175,8 @@ void TForm1::BuildControls() {
     Label6->setObjectName("Label6");
     Label6->setBuddy(Force);
     Force->setAccessibleName(Label6->text());
+    Force->setAccessibleDescription(
+        QString(texts::ForceRange).arg(game::MinForce).arg(game::MaxForce));
     Msg_F = MakeLabel(client, "", {832, 488, 41, 33}, MakeFont(SansSerif, 16, fsBold), red, false);
     Msg_F->setObjectName("Msg_F");
 
@@ -380,6 +382,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     }
     Guard([&] {
         const game::TCommand command = CommandOfKey(event->key(), event->modifiers());
+        emit KeyPressed(command);  // told as the game stands before the key
         Game->Command(command);
         // An aim key is answered even when it leaves the cue where it was.
         if (command == game::TCommand::NextBall || command == game::TCommand::PreviousBall)

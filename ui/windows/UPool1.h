@@ -93,10 +93,12 @@ signals:
     void SoundSwitched(bool on);
     // What a screen reader is to be told beyond the game's events: the game's texts afresh
     // from the state (at the start, and after a picture broke a step off), the keys back at
-    // the table, and where the cue points when a key asked.
+    // the table, where the cue points when a key asked, and each key of the table before the
+    // game takes it.
     void DescriptionWanted();
     void KeysBackAtTable();
     void AimAsked();
+    void KeyPressed(game::TCommand command);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
