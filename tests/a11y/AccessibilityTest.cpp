@@ -589,7 +589,10 @@ TEST_F(AccessibilityTest, TheComputersTurnIsToldAsItsOwn) {
     }
 }
 
-TEST_F(AccessibilityTest, F10OpensTheMenuAndEscapeThenClosesOnlyIt) {
+// The Escape that closes the menu is said, for it leaves the keys on the menu bar, where a
+// screen reader says nothing: the next Escape gives them back, and only a third ends the game.
+TEST_F(AccessibilityTest, F10OpensTheMenuAndEscapeThenClosesOnlyItAndSaysSo) {
+    WaitForNews();
     for (QWidget* from : {TableWidget(), SliderWidget()}) {
         SCOPED_TRACE(from == TableWidget() ? "the table" : "the force bar");
         if (from == SliderWidget()) Key(TableWidget(), Qt::Key_Tab);
@@ -597,10 +600,28 @@ TEST_F(AccessibilityTest, F10OpensTheMenuAndEscapeThenClosesOnlyIt) {
         QWidget* menu = QApplication::activePopupWidget();
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(menu, F().menuBar()->actions().first()->menu());
+        Said();
+        Seen.clear();
         Key(menu, Qt::Key_Escape);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
         EXPECT_TRUE(F().isVisible());  // the Escape closed the menu, not the game
+        EXPECT_EQ(Said(), std::vector<std::string>{"Меню закрыто. Escape — к игре."});
+        EXPECT_EQ(QApplication::focusWidget(), F().menuBar());
+        Seen.clear();
+        Key(F().menuBar(), Qt::Key_Escape);
+        EXPECT_EQ(QApplication::focusWidget(), from);  // as said: the keys back in the game
+        EXPECT_TRUE(F().isVisible());
+        for (const std::string& said : Said()) EXPECT_EQ(said.find("Меню"), std::string::npos);
     }
+    // A menu closed otherwise, by its item, is not told as closed.
+    Key(TableWidget(), Qt::Key_F10);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    Seen.clear();
+    Key(menu, Qt::Key_Down);
+    Key(menu, Qt::Key_Return);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    for (const std::string& said : Said()) EXPECT_EQ(said.find("Меню"), std::string::npos);
 }
 
 // The menu bar's last item has no menu: F10, Right moves to it, and Return opens its window.
