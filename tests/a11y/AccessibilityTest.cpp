@@ -186,6 +186,23 @@ TEST_F(AccessibilityTest, TheGameIsNamedInRussianAndTheRolesAreTheirs) {
     EXPECT_EQ(Of(ui::Form5)->role(), QAccessible::AlertMessage);
     EXPECT_EQ(Str(Of(ui::Form3)->text(QAccessible::Name)), "Настройки игроков");
 
+    // The about window's lines are read as it opens, as its description: each line a label of
+    // the window, so that none is read apart from it (a screen reader reads a dialog's labels
+    // related to nothing instead of its description, and only those of three words or more).
+    EXPECT_EQ(Str(Description(Of(ui::Form4))),
+              "Бильярд. Версия " BILLIARDS_VERSION ". Игра для одного или двух игроков. 2026.");
+    int lines = 0;
+    Find(ui::Form4, [&](QAccessibleInterface* i) {
+        if (i->role() != QAccessible::StaticText) return false;
+        ++lines;
+        const auto related = i->relations(QAccessible::Labelled);
+        EXPECT_TRUE(related.size() == 1 && related[0].first->object() == ui::Form4)
+            << Str(i->text(QAccessible::Name));
+        EXPECT_FALSE(i->text(QAccessible::Name).isEmpty());
+        return false;
+    });
+    EXPECT_EQ(lines, 5);
+
     // Every edit box is named by the label beside it, and labelled by it.
     struct TCase {
         QWidget* dialog;

@@ -7,11 +7,13 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
 #include <QShortcut>
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "ui/Texts.h"
@@ -33,6 +35,34 @@ public:
     }
 };
 
+// A line of the about window's text, a label of the window itself (whose description says them
+// all, in order). Related to nothing, a screen reader opening the window would read of its
+// lines only those of three words or more: not the name, the version or the year.
+class TAccessibleCredit : public QAccessibleWidget {
+public:
+    explicit TAccessibleCredit(QWidget* label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation match) const override {
+        auto related = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Labelled)
+            if (QAccessibleInterface* window =
+                    QAccessible::queryAccessibleInterface(widget()->window()))
+                related.append({window, QAccessible::Labelled});
+        return related;
+    }
+};
+
+bool InAboutWindow(const QWidget* widget) {
+    const QWidget* window = widget->parentWidget();
+    return window && std::string_view(window->metaObject()->className()) == "ui::TForm4";
+}
+
 // The roles Qt cannot guess: the pictures are graphics, not fillers; the dialogs are dialogs
 // and the winner window an alert, though each is a plain window; the news a notification in a
 // status bar, which a screen reader reads without naming its role.
@@ -40,6 +70,7 @@ QAccessibleInterface* RoleFactory(const QString& key, QObject* object) {
     if (!object || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
     if (key == "view::TImageView") return new TAccessiblePicture(widget);
+    if (key == "QLabel" && InAboutWindow(widget)) return new TAccessibleCredit(widget);
     if (key == "ui::TForm2" || key == "ui::TForm3" || key == "ui::TForm4")
         return new QAccessibleWidget(widget, QAccessible::Dialog);
     if (key == "ui::TForm5") return new QAccessibleWidget(widget, QAccessible::AlertMessage);
