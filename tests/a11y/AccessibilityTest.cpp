@@ -224,6 +224,19 @@ TEST_F(AccessibilityTest, TheGameIsNamedInRussianAndTheRolesAreTheirs) {
             });
             EXPECT_EQ(named, 1);
         }
+        // Each letter lies in its run of attributes: a screen reader says the text run by run.
+        for (QAccessibleInterface* edit : edits) {
+            QAccessibleTextInterface* text = edit->textInterface();
+            ASSERT_NE(text, nullptr);
+            const int count = text->characterCount();
+            ASSERT_GT(count, 0);
+            EXPECT_EQ(text->text(0, count), edit->text(QAccessible::Value));
+            for (int k = 0; k < count; ++k) {
+                int start = -1, end = -1;
+                text->attributes(k, &start, &end);
+                EXPECT_TRUE(start <= k && k < end) << k << " in " << start << "-" << end;
+            }
+        }
     }
 
     // Names are plain text: markup in a name is read out as typed, and a "%1" stays.
@@ -326,6 +339,50 @@ TEST_F(AccessibilityTest, APressOnTheGreyedBarActsAsOnALitOne) {
     EXPECT_TRUE(bar->isEnabled());
     EXPECT_TRUE(bar->hasFocus());
     EXPECT_EQ(bar->value(), lit);
+}
+
+// The edit boxes' text as a screen reader reads and edits it: the box Tab reaches has its text
+// selected, the caret after it; a selection, a caret or an edit made through it is the box's.
+TEST_F(AccessibilityTest, AnEditBoxIsReadAndEditedThroughItsText) {
+    ui::ShowWindow(ui::Form3);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ui::Form3));
+    auto* edit = ui::Form3->findChild<QLineEdit*>("Edit2");
+    ASSERT_NE(edit, nullptr);
+    edit->setText("Boris");
+    auto* before = ui::Form3->findChild<QLineEdit*>("Edit1");
+    before->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return before->hasFocus(); }));
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_TRUE(edit->hasFocus());
+    QAccessibleInterface* box = Of(edit);
+    QAccessibleTextInterface* text = box->textInterface();
+    ASSERT_NE(text, nullptr);
+    int start = -1, end = -1;
+    ASSERT_EQ(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 5));
+    EXPECT_EQ(text->cursorPosition(), 5);
+    EXPECT_EQ(Str(text->textAtOffset(-2, QAccessible::LineBoundary, &start, &end)), "Boris");
+    EXPECT_TRUE(box->state().editable && box->state().selectableText);
+
+    text->setSelection(0, 1, 3);
+    EXPECT_EQ(Str(edit->selectedText()), "or");
+    text->removeSelection(0);
+    EXPECT_EQ(text->selectionCount(), 0);
+    text->setCursorPosition(2);
+    EXPECT_EQ(edit->cursorPosition(), 2);
+    box->editableTextInterface()->replaceText(0, 1, "D");
+    box->editableTextInterface()->insertText(5, "!");
+    box->editableTextInterface()->deleteText(1, 2);
+    EXPECT_EQ(Str(edit->text()), "Dris!");
+    EXPECT_EQ(Str(box->text(QAccessible::Value)), "Dris!");
+    edit->setReadOnly(true);
+    box->editableTextInterface()->insertText(0, "x");
+    EXPECT_EQ(Str(edit->text()), "Dris!");
+    EXPECT_TRUE(box->state().readOnly && !box->state().editable);
+    edit->setReadOnly(false);
+    edit->setText("Player2");
+    ui::Form3->hide();
 }
 
 TEST_F(AccessibilityTest, DialogsShowTheirFocusAtOnceAndEscapeClosesThemApplyingNothing) {
