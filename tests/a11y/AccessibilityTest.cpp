@@ -589,6 +589,25 @@ TEST_F(AccessibilityTest, APassedTurnALostCueBallAndNamesAsTyped) {
     EXPECT_EQ(Str(Bar()->text(QAccessible::Name)), "Ход игрока %1. Счёт: <b>%2</b> — 0, %1 — 0.");
 }
 
+// The cue ball lost in the shot that ends the game changes nothing: the winner is told, and
+// the loss, held a moment to come after the pots, is not told after it.
+TEST_F(AccessibilityTest, ALostCueBallIsNotToldAfterTheWinner) {
+    WaitForNews();
+    SetUpPot(true);  // ball 2 alone before the top-left pocket
+    QTest::keyClick(&F(), Qt::Key_Space);
+    ASSERT_EQ(S().Phase, game::phRolling);
+    // Before the first step: ball 2 into the top-left pocket, the cue ball into the bottom-left.
+    S().Ball(2).SetSpeed(-4, -4);
+    S().Ball(1).SetPos({90, 430});
+    S().Ball(1).SetSpeed(-4, 4);
+    ASSERT_TRUE(WaitForEndOfShot());
+    ASSERT_EQ(S().Phase, game::phGameOver);
+    QTest::qWait(400);  // past the hold
+    EXPECT_EQ(Said(), (std::vector<std::string>{
+                          "Шар 2 в лузе.",
+                          "Победил игрок Player 1, счёт 1:0. Новая игра: F10, «Заново»."}));
+}
+
 // Who plays whom, and whose turn: in a game of two people the aim is told to either; against
 // the computer to player 1, not in the computer's turn, and to player 2 for the rest of the
 // turn in which the computer was switched on. A win of player 2 names player 2, or the computer.
