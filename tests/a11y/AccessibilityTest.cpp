@@ -722,9 +722,16 @@ TEST_F(AccessibilityTest, F10RightAndReturnOpenTheAboutWindow) {
     Key(TableWidget(), Qt::Key_F10);
     QWidget* menu = QApplication::activePopupWidget();
     ASSERT_NE(menu, nullptr);
+    Seen.clear();
     Key(menu, Qt::Key_Right);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     ASSERT_EQ(Str(F().menuBar()->activeAction()->text()), "О программе");
+    // The item is what a screen reader was last told has the focus, not the table.
+    const auto focus = std::find_if(Seen.rbegin(), Seen.rend(),
+                                    [](const TSeen& s) { return s.Type == QAccessible::Focus; });
+    ASSERT_NE(focus, Seen.rend());
+    EXPECT_EQ(focus->Object, F().menuBar());
+    EXPECT_EQ(focus->Child, F().menuBar()->actions().indexOf(F().menuBar()->activeAction()));
     QWidget* keys = QApplication::focusWidget();
     ASSERT_NE(keys, nullptr);
     EXPECT_EQ(keys, F().menuBar());  // the item has the keys, and a screen reader hears it

@@ -3,6 +3,7 @@
 
 #include "MenuBar.h"
 
+#include <QAccessible>
 #include <QActionEvent>
 #include <QApplication>
 #include <QEvent>
@@ -55,6 +56,11 @@ TMenuBar::TMenuBar(QWidget* parent) : QMenuBar(parent) {
                     return;
                 setFocus(Qt::MenuBarFocusReason);
                 setActiveAction(item);
+                // The bar's own focus tells a screen reader nothing after the table's: the
+                // item is told as focused, as the arrows between titles tell theirs.
+                QAccessibleEvent focus(this, QAccessible::Focus);
+                focus.setChild(static_cast<int>(actions().indexOf(item)));
+                QAccessible::updateAccessibility(&focus);
             },
             Qt::QueuedConnection);
     });
