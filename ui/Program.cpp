@@ -88,6 +88,8 @@ void TProgram::Connect() {
     // The table's name tells the keys are back: the aim is what is new.
     QObject::connect(main, &TForm1::KeysBackAtTable, main, [narrator] { narrator->TellAim(); });
     QObject::connect(main, &TForm1::AimAsked, main, [narrator] { narrator->TellAim(); });
+    QObject::connect(main, &TForm1::MenuClosedByEscape, main,
+                     [narrator] { narrator->Add(texts::MenuClosed); });
     QObject::connect(main, &TForm1::KeyPressed, main,
                      [narrator](game::TCommand command) { narrator->TellKey(command); });
     QObject::connect(main, &TForm1::SoundSwitched, main, [narrator, sound = TableSound](bool on) {

@@ -80,6 +80,8 @@ inline constexpr const char* NewsWonBy = "Победил игрок %1, счёт
 inline constexpr const char* NewsWonByComputer = "Победил компьютер, счёт %1:%2.";
 inline constexpr const char* NewsDrawn = "Ничья, счёт %1:%2.";
 inline constexpr const char* HowToRestart = "Новая игра: F10, «Заново».";
+// Escape closed the menu, the keys on the menu bar: the next Escape gives them back.
+inline constexpr const char* MenuClosed = "Меню закрыто. Escape — к игре.";
 inline constexpr const char* StillRolling = "Шары катятся.";
 inline constexpr const char* ComputerIs = "Компьютер — игрок %1.";
 inline constexpr const char* ComputerFromNextTurn = "Компьютер — игрок %1, со следующего хода.";

@@ -186,6 +186,23 @@ TEST_F(AccessibilityTest, TheGameIsNamedInRussianAndTheRolesAreTheirs) {
     EXPECT_EQ(Of(ui::Form5)->role(), QAccessible::AlertMessage);
     EXPECT_EQ(Str(Of(ui::Form3)->text(QAccessible::Name)), "Настройки игроков");
 
+    // The about window's lines are read as it opens, as its description: each line a label of
+    // the window, so that none is read apart from it (a screen reader reads a dialog's labels
+    // related to nothing instead of its description, and only those of three words or more).
+    EXPECT_EQ(Str(Description(Of(ui::Form4))),
+              "Бильярд. Версия " BILLIARDS_VERSION ". Игра для одного или двух игроков. 2026.");
+    int lines = 0;
+    Find(ui::Form4, [&](QAccessibleInterface* i) {
+        if (i->role() != QAccessible::StaticText) return false;
+        ++lines;
+        const auto related = i->relations(QAccessible::Labelled);
+        EXPECT_TRUE(related.size() == 1 && related[0].first->object() == ui::Form4)
+            << Str(i->text(QAccessible::Name));
+        EXPECT_FALSE(i->text(QAccessible::Name).isEmpty());
+        return false;
+    });
+    EXPECT_EQ(lines, 5);
+
     // Every edit box is named by the label beside it, and labelled by it.
     struct TCase {
         QWidget* dialog;
@@ -206,6 +223,19 @@ TEST_F(AccessibilityTest, TheGameIsNamedInRussianAndTheRolesAreTheirs) {
                 return e->text(QAccessible::Name) == name && Labels(e) == QStringList{name};
             });
             EXPECT_EQ(named, 1);
+        }
+        // Each letter lies in its run of attributes: a screen reader says the text run by run.
+        for (QAccessibleInterface* edit : edits) {
+            QAccessibleTextInterface* text = edit->textInterface();
+            ASSERT_NE(text, nullptr);
+            const int count = text->characterCount();
+            ASSERT_GT(count, 0);
+            EXPECT_EQ(text->text(0, count), edit->text(QAccessible::Value));
+            for (int k = 0; k < count; ++k) {
+                int start = -1, end = -1;
+                text->attributes(k, &start, &end);
+                EXPECT_TRUE(start <= k && k < end) << k << " in " << start << "-" << end;
+            }
         }
     }
 
@@ -309,6 +339,50 @@ TEST_F(AccessibilityTest, APressOnTheGreyedBarActsAsOnALitOne) {
     EXPECT_TRUE(bar->isEnabled());
     EXPECT_TRUE(bar->hasFocus());
     EXPECT_EQ(bar->value(), lit);
+}
+
+// The edit boxes' text as a screen reader reads and edits it: the box Tab reaches has its text
+// selected, the caret after it; a selection, a caret or an edit made through it is the box's.
+TEST_F(AccessibilityTest, AnEditBoxIsReadAndEditedThroughItsText) {
+    ui::ShowWindow(ui::Form3);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ui::Form3));
+    auto* edit = ui::Form3->findChild<QLineEdit*>("Edit2");
+    ASSERT_NE(edit, nullptr);
+    edit->setText("Boris");
+    auto* before = ui::Form3->findChild<QLineEdit*>("Edit1");
+    before->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return before->hasFocus(); }));
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_TRUE(edit->hasFocus());
+    QAccessibleInterface* box = Of(edit);
+    QAccessibleTextInterface* text = box->textInterface();
+    ASSERT_NE(text, nullptr);
+    int start = -1, end = -1;
+    ASSERT_EQ(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 5));
+    EXPECT_EQ(text->cursorPosition(), 5);
+    EXPECT_EQ(Str(text->textAtOffset(-2, QAccessible::LineBoundary, &start, &end)), "Boris");
+    EXPECT_TRUE(box->state().editable && box->state().selectableText);
+
+    text->setSelection(0, 1, 3);
+    EXPECT_EQ(Str(edit->selectedText()), "or");
+    text->removeSelection(0);
+    EXPECT_EQ(text->selectionCount(), 0);
+    text->setCursorPosition(2);
+    EXPECT_EQ(edit->cursorPosition(), 2);
+    box->editableTextInterface()->replaceText(0, 1, "D");
+    box->editableTextInterface()->insertText(5, "!");
+    box->editableTextInterface()->deleteText(1, 2);
+    EXPECT_EQ(Str(edit->text()), "Dris!");
+    EXPECT_EQ(Str(box->text(QAccessible::Value)), "Dris!");
+    edit->setReadOnly(true);
+    box->editableTextInterface()->insertText(0, "x");
+    EXPECT_EQ(Str(edit->text()), "Dris!");
+    EXPECT_TRUE(box->state().readOnly && !box->state().editable);
+    edit->setReadOnly(false);
+    edit->setText("Player2");
+    ui::Form3->hide();
 }
 
 TEST_F(AccessibilityTest, DialogsShowTheirFocusAtOnceAndEscapeClosesThemApplyingNothing) {
@@ -515,6 +589,25 @@ TEST_F(AccessibilityTest, APassedTurnALostCueBallAndNamesAsTyped) {
     EXPECT_EQ(Str(Bar()->text(QAccessible::Name)), "Ход игрока %1. Счёт: <b>%2</b> — 0, %1 — 0.");
 }
 
+// The cue ball lost in the shot that ends the game changes nothing: the winner is told, and
+// the loss, held a moment to come after the pots, is not told after it.
+TEST_F(AccessibilityTest, ALostCueBallIsNotToldAfterTheWinner) {
+    WaitForNews();
+    SetUpPot(true);  // ball 2 alone before the top-left pocket
+    QTest::keyClick(&F(), Qt::Key_Space);
+    ASSERT_EQ(S().Phase, game::phRolling);
+    // Before the first step: ball 2 into the top-left pocket, the cue ball into the bottom-left.
+    S().Ball(2).SetSpeed(-4, -4);
+    S().Ball(1).SetPos({90, 430});
+    S().Ball(1).SetSpeed(-4, 4);
+    ASSERT_TRUE(WaitForEndOfShot());
+    ASSERT_EQ(S().Phase, game::phGameOver);
+    QTest::qWait(400);  // past the hold
+    EXPECT_EQ(Said(), (std::vector<std::string>{
+                          "Шар 2 в лузе.",
+                          "Победил игрок Player 1, счёт 1:0. Новая игра: F10, «Заново»."}));
+}
+
 // Who plays whom, and whose turn: in a game of two people the aim is told to either; against
 // the computer to player 1, not in the computer's turn, and to player 2 for the rest of the
 // turn in which the computer was switched on. A win of player 2 names player 2, or the computer.
@@ -589,7 +682,10 @@ TEST_F(AccessibilityTest, TheComputersTurnIsToldAsItsOwn) {
     }
 }
 
-TEST_F(AccessibilityTest, F10OpensTheMenuAndEscapeThenClosesOnlyIt) {
+// The Escape that closes the menu is said, for it leaves the keys on the menu bar, where a
+// screen reader says nothing: the next Escape gives them back, and only a third ends the game.
+TEST_F(AccessibilityTest, F10OpensTheMenuAndEscapeThenClosesOnlyItAndSaysSo) {
+    WaitForNews();
     for (QWidget* from : {TableWidget(), SliderWidget()}) {
         SCOPED_TRACE(from == TableWidget() ? "the table" : "the force bar");
         if (from == SliderWidget()) Key(TableWidget(), Qt::Key_Tab);
@@ -597,10 +693,28 @@ TEST_F(AccessibilityTest, F10OpensTheMenuAndEscapeThenClosesOnlyIt) {
         QWidget* menu = QApplication::activePopupWidget();
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(menu, F().menuBar()->actions().first()->menu());
+        Said();
+        Seen.clear();
         Key(menu, Qt::Key_Escape);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
         EXPECT_TRUE(F().isVisible());  // the Escape closed the menu, not the game
+        EXPECT_EQ(Said(), std::vector<std::string>{"Меню закрыто. Escape — к игре."});
+        EXPECT_EQ(QApplication::focusWidget(), F().menuBar());
+        Seen.clear();
+        Key(F().menuBar(), Qt::Key_Escape);
+        EXPECT_EQ(QApplication::focusWidget(), from);  // as said: the keys back in the game
+        EXPECT_TRUE(F().isVisible());
+        for (const std::string& said : Said()) EXPECT_EQ(said.find("Меню"), std::string::npos);
     }
+    // A menu closed otherwise, by its item, is not told as closed.
+    Key(TableWidget(), Qt::Key_F10);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    Seen.clear();
+    Key(menu, Qt::Key_Down);
+    Key(menu, Qt::Key_Return);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    for (const std::string& said : Said()) EXPECT_EQ(said.find("Меню"), std::string::npos);
 }
 
 // The menu bar's last item has no menu: F10, Right moves to it, and Return opens its window.
@@ -608,9 +722,16 @@ TEST_F(AccessibilityTest, F10RightAndReturnOpenTheAboutWindow) {
     Key(TableWidget(), Qt::Key_F10);
     QWidget* menu = QApplication::activePopupWidget();
     ASSERT_NE(menu, nullptr);
+    Seen.clear();
     Key(menu, Qt::Key_Right);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     ASSERT_EQ(Str(F().menuBar()->activeAction()->text()), "О программе");
+    // The item is what a screen reader was last told has the focus, not the table.
+    const auto focus = std::find_if(Seen.rbegin(), Seen.rend(),
+                                    [](const TSeen& s) { return s.Type == QAccessible::Focus; });
+    ASSERT_NE(focus, Seen.rend());
+    EXPECT_EQ(focus->Object, F().menuBar());
+    EXPECT_EQ(focus->Child, F().menuBar()->actions().indexOf(F().menuBar()->activeAction()));
     QWidget* keys = QApplication::focusWidget();
     ASSERT_NE(keys, nullptr);
     EXPECT_EQ(keys, F().menuBar());  // the item has the keys, and a screen reader hears it

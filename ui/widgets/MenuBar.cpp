@@ -3,8 +3,12 @@
 
 #include "MenuBar.h"
 
+#include <QAccessible>
+#include <QActionEvent>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QStyleOptionMenuItem>
 #include <QStylePainter>
 #include <functional>
@@ -52,6 +56,11 @@ TMenuBar::TMenuBar(QWidget* parent) : QMenuBar(parent) {
                     return;
                 setFocus(Qt::MenuBarFocusReason);
                 setActiveAction(item);
+                // The bar's own focus tells a screen reader nothing after the table's: the
+                // item is told as focused, as the arrows between titles tell theirs.
+                QAccessibleEvent focus(this, QAccessible::Focus);
+                focus.setChild(static_cast<int>(actions().indexOf(item)));
+                QAccessible::updateAccessibility(&focus);
             },
             Qt::QueuedConnection);
     });
@@ -67,6 +76,26 @@ void TMenuBar::MousePressed(QObject* watched) {
 
 void TMenuBar::OpenFirstMenu() {
     if (!actions().isEmpty()) setActiveAction(actions().first());
+}
+
+void TMenuBar::actionEvent(QActionEvent* event) {
+    QMenuBar::actionEvent(event);
+    if (event->type() != QEvent::ActionAdded) return;
+    if (QMenu* menu = event->action()->menu()) menu->installEventFilter(this);
+}
+
+bool TMenuBar::eventFilter(QObject* watched, QEvent* event) {
+    // The menu hides while it handles the key: an Escape is what closed it when the hiding
+    // comes with one.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        EscapedMenu =
+            key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier ? watched : nullptr;
+    } else if (event->type() == QEvent::Hide && watched == EscapedMenu) {
+        EscapedMenu = nullptr;
+        emit MenuClosedByEscape();
+    }
+    return QMenuBar::eventFilter(watched, event);
 }
 
 void TMenuBar::LeaveKeyboardMode() {

@@ -21,7 +21,14 @@ public:
     // F10, as on other desktops: the first menu open, its items to the arrows and Escape.
     void OpenFirstMenu();
 
+signals:
+    // Escape closed an open menu, leaving the keys on the bar: a second Escape gives them back,
+    // and a third reaches the window. A screen reader hears nothing of the first by itself.
+    void MenuClosedByEscape();
+
 protected:
+    void actionEvent(QActionEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -29,6 +36,7 @@ private:
     void LeaveKeyboardMode();
 
     QPointer<QWidget> PreviousFocus;  // where the keys went before the mode began
+    QObject* EscapedMenu = nullptr;   // the menu that has an Escape, until it hides
 };
 
 }  // namespace ui

@@ -38,6 +38,11 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent, ButtonlessDialog) {
     Label2 = CreditLine("Label2", texts::AboutLine, 64, 56, this);
     Label3 = CreditLine("Label3", texts::AboutYear, 64, 73, this);
 
+    // Read out as the window opens, the lines being its labels (see Accessibility.cpp).
+    setAccessibleDescription(
+        QString("%1. %2 %3. %4. %5.")
+            .arg(Label1->text(), Label4->text(), Label5->text(), Label2->text(), Label3->text()));
+
     BitBtn1 = new TButton(texts::Ok, this);
     BitBtn1->setObjectName("BitBtn1");
     BitBtn1->setGeometry(104, 96, 65, 25);

@@ -191,6 +191,7 @@ void TForm1::BuildMenu() {
     MainMenu1 = new TMenuBar(this);
     MainMenu1->setObjectName("MainMenu1");
     setMenuBar(MainMenu1);
+    connect(MainMenu1, &TMenuBar::MenuClosedByEscape, this, &TForm1::MenuClosedByEscape);
     N1 = MainMenu1->addMenu(texts::MenuGame);
     N2 = N1->addAction(texts::MenuParameters, this, [this] { N2Click(); });
     N3 = N1->addAction(texts::MenuPlayers, this, [this] { N3Click(); });

@@ -99,6 +99,8 @@ signals:
     void KeysBackAtTable();
     void AimAsked();
     void KeyPressed(game::TCommand command);
+    // Escape closed the game menu, the keys left on the menu bar.
+    void MenuClosedByEscape();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
