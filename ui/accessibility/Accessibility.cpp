@@ -313,15 +313,18 @@ void DescribeGame(const TGameWidgets& widgets, const game::TGameState& state) {
     SetName(widgets.Strip2, StripName(name2, state.Score[1]));
 }
 
-void TGameDescription::OnGameEvent(const game::TGameEvent& event) {
+bool ChangesSituation(const game::TGameEvent& event) {
     // The turn, the phase, the score and the names change with these alone.
-    if (std::holds_alternative<game::TNewGame>(event) ||
-        std::holds_alternative<game::TNamesChanged>(event) ||
-        std::holds_alternative<game::TShotStruck>(event) ||
-        std::holds_alternative<game::TBallPotted>(event) ||
-        std::holds_alternative<game::TGameOver>(event) ||
-        std::holds_alternative<game::TShotEnded>(event))
-        Refresh();
+    return std::holds_alternative<game::TNewGame>(event) ||
+           std::holds_alternative<game::TNamesChanged>(event) ||
+           std::holds_alternative<game::TShotStruck>(event) ||
+           std::holds_alternative<game::TBallPotted>(event) ||
+           std::holds_alternative<game::TGameOver>(event) ||
+           std::holds_alternative<game::TShotEnded>(event);
+}
+
+void TGameDescription::OnGameEvent(const game::TGameEvent& event) {
+    if (ChangesSituation(event)) Refresh();
 }
 
 }  // namespace ui

@@ -35,6 +35,10 @@ void DescribeGame(const TGameWidgets& widgets, const game::TGameState& state);
 // Keeps those texts up to date from the game's events: only what can change the turn, the
 // score or the names makes them anew, so a tick or a turn of the cue costs nothing, however
 // long the names.
+// Whether the event changes the turn, the phase, the score or the names: what the screen
+// reader's texts of the situation are made of.
+bool ChangesSituation(const game::TGameEvent& event);
+
 class TGameDescription : public game::IGameListener {
 public:
     TGameDescription(const TGameWidgets& widgets, const game::TGameState& state)

@@ -282,14 +282,7 @@ void TNarrator::OnGameEvent(const game::TGameEvent& event) {
             [&](const game::TBallDropped&) {},
         },
         event);
-    // The turn, the phase, the score and the names change with these alone.
-    if (std::holds_alternative<game::TNewGame>(event) ||
-        std::holds_alternative<game::TNamesChanged>(event) ||
-        std::holds_alternative<game::TShotStruck>(event) ||
-        std::holds_alternative<game::TBallPotted>(event) ||
-        std::holds_alternative<game::TGameOver>(event) ||
-        std::holds_alternative<game::TShotEnded>(event))
-        Situation();
+    if (ChangesSituation(event)) Situation();
 }
 
 void TNarrator::TellLost() {
