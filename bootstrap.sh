@@ -48,11 +48,12 @@ TEST_PACKAGES="$TEST_PACKAGES fonts-dejavu-core"
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
+niced=""  # a command before a build's, for a build that waits for what the rest leaves
 build() {  # build directory, then extra CMake options
     dir=$1
     shift
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$dir" -j "$jobs"
+    $niced cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    $niced cmake --build "$dir" -j "$jobs"
 }
 
 case "${1:-}" in
@@ -69,31 +70,33 @@ test)
     # Xvfb and weston are installed above: a test of the real program must run, not skip.
     export BILLIARDS_REQUIRE_DISPLAY_TESTS=1
     build build -DBUILD_TESTING=ON -DBILLIARDS_BENCHMARKS=ON  # benchmarks built, not run
-    # Each test cleans up after itself: its temporary files go into a folder that must stay
-    # empty.
     rm -rf build/test-tmp
     mkdir build/test-tmp
-    TMPDIR=$(pwd)/build/test-tmp ctest --test-dir build --output-on-failure -j "$jobs"
-    if [ -n "$(ls -A build/test-tmp)" ]; then
-        echo "The tests left in TMPDIR:" >&2
-        ls -A build/test-tmp >&2
-        exit 1
-    fi
+    TMPDIR=$(pwd)/build/test-tmp ctest --test-dir build --output-on-failure -j "$jobs" \
+        -LE real_time_game
+    # The whole game the screen reader hears plays in real time for minutes on a tenth of a
+    # core: it plays in the background, beside the builds that follow (and before any other
+    # test of the windows starts).
+    TMPDIR=$(pwd)/build/test-tmp ctest --test-dir build --output-on-failure -L real_time_game \
+        >build/real-time-game.log 2>&1 &
+    real_time_game=$!
     # The part without Qt for every other release architecture, run under qemu, must pass its
     # tests and the golden traces bit for bit, with the pictures painted here: in the
-    # background, while the rest goes on. The soak, most of their tests' time under an
-    # emulator, is left to the first build. They are optimised as the package is, without the
-    # debugging information that no one reads here (a third of their build's time).
+    # background, at the lowest priority, on the time the rest leaves. The soak, most of their
+    # tests' time under an emulator, is left to the first build. They are optimised as the
+    # package is, without the debugging information that no one reads here (a third of their
+    # build's time).
     cross_pids=""
     for triple in $CROSS_TRIPLES; do
         mkdir -p "build-cross-$triple"
         (
+            niced="nice -n 19"
             build "build-cross-$triple" -DCMAKE_TOOLCHAIN_FILE=cmake/DebianCross.cmake \
                 -DBILLIARDS_CROSS="$triple" -DBILLIARDS_QT=OFF \
                 -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
                 -DBILLIARDS_PICTURES_FROM="$(pwd)/build/pictures" \
                 -DBILLIARDS_GTEST_SOURCE_DIR=/usr/src/googletest &&
-                ctest --test-dir "build-cross-$triple" --output-on-failure -j "$jobs" -LE soak
+                $niced ctest --test-dir "build-cross-$triple" --output-on-failure -j "$jobs" -LE soak
         ) >"build-cross-$triple/check.log" 2>&1 &
         cross_pids="$cross_pids $!"
     done
@@ -103,6 +106,17 @@ test)
     packaging/check.sh build-package
     # Built again from a copy of the tree elsewhere, the package must be the same bits.
     packaging/reproducible.sh build-package
+    real_time_status=0
+    wait "$real_time_game" || real_time_status=$?
+    cat build/real-time-game.log
+    [ "$real_time_status" -eq 0 ] || exit "$real_time_status"
+    # Each test cleans up after itself: its temporary files go into a folder that must stay
+    # empty.
+    if [ -n "$(ls -A build/test-tmp)" ]; then
+        echo "The tests left in TMPDIR:" >&2
+        ls -A build/test-tmp >&2
+        exit 1
+    fi
     # The other builds run every test but the whole game the screen reader hears in real time,
     # which the first build has played.
     build build-sanitize -DBILLIARDS_SANITIZE=ON
