@@ -31,11 +31,18 @@ echo "== the packages of $build"
 cmake --build "$build" -j "$jobs" >/dev/null
 (cd "$build" && cpack -B "$scratch/first" >/dev/null)
 
-# The first build's own choices (build type, compiler, flags, install folders, the project's
-# options), as an initial cache; what CMake works out for itself it works out again.
+# The first build's own choices (every option, BUILD_TESTING among them, and the build type,
+# compiler, flags and install folders), as an initial cache; what CMake works out for itself it
+# works out again.
 options=$scratch/options.cmake
-sed -n -E 's/^((BILLIARDS_|CMAKE_INSTALL_)[A-Z_]*|CMAKE_BUILD_TYPE|CMAKE_CXX_COMPILER|CMAKE_(CXX|EXE_LINKER)_FLAGS[A-Z_]*):(BOOL|STRING|PATH|FILEPATH)=(.*)$/set(\1 [==[\5]==] CACHE \4 "")/p' \
+sed -n -E \
+    -e 's/^([A-Za-z_][A-Za-z0-9_]*):BOOL=(.*)$/set(\1 [==[\2]==] CACHE BOOL "")/p' \
+    -e 's/^((BILLIARDS_|CMAKE_INSTALL_)[A-Z_]*|CMAKE_BUILD_TYPE|CMAKE_CXX_COMPILER|CMAKE_(CXX|EXE_LINKER)_FLAGS[A-Z_]*):(STRING|PATH|FILEPATH)=(.*)$/set(\1 [==[\5]==] CACHE \4 "")/p' \
     "$build/CMakeCache.txt" >"$options"
+# The options of a configured build, one a line.
+bool_options() {  # build folder
+    grep ':BOOL=' "$1/CMakeCache.txt" | LC_ALL=C sort
+}
 
 # Another path, of another length and depth, with a blank in it.
 copy="$scratch/elsewhere/a second place/billiards-copy"
@@ -54,6 +61,14 @@ echo "== the same packages from $copy, under umask 002, TZ=XST-14 and LC_ALL=$ot
     umask 002
     export TZ=XST-14 LC_ALL=$other_locale
     cmake -C "$options" -S "$copy" -B "$second" >/dev/null
+    # The same options, or the second build is another build (one with the tests, say).
+    bool_options "$build" >"$scratch/first.options"
+    bool_options "$second" >"$scratch/second.options"
+    if ! cmp -s "$scratch/first.options" "$scratch/second.options"; then
+        echo "FAIL: the second build's options differ from the first's:" >&2
+        diff "$scratch/first.options" "$scratch/second.options" >&2 || true
+        exit 1
+    fi
     cmake --build "$second" -j "$jobs" >/dev/null
     cd "$second" && cpack -B "$scratch/second" >/dev/null
 )
