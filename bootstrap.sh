@@ -70,16 +70,16 @@ test)
     # Xvfb and weston are installed above: a test of the real program must run, not skip.
     export BILLIARDS_REQUIRE_DISPLAY_TESTS=1
     build build -DBUILD_TESTING=ON -DBILLIARDS_BENCHMARKS=ON  # benchmarks built, not run
+    # Each test cleans up after itself: its temporary files go into a folder that must stay
+    # empty.
     rm -rf build/test-tmp
     mkdir build/test-tmp
-    TMPDIR=$(pwd)/build/test-tmp ctest --test-dir build --output-on-failure -j "$jobs" \
-        -LE real_time_game
-    # The whole game the screen reader hears plays in real time for minutes on a tenth of a
-    # core: it plays in the background, beside the builds that follow (and before any other
-    # test of the windows starts).
-    TMPDIR=$(pwd)/build/test-tmp ctest --test-dir build --output-on-failure -L real_time_game \
-        >build/real-time-game.log 2>&1 &
-    real_time_game=$!
+    TMPDIR=$(pwd)/build/test-tmp ctest --test-dir build --output-on-failure -j "$jobs"
+    if [ -n "$(ls -A build/test-tmp)" ]; then
+        echo "The tests left in TMPDIR:" >&2
+        ls -A build/test-tmp >&2
+        exit 1
+    fi
     # The part without Qt for every other release architecture, run under qemu, must pass its
     # tests and the golden traces bit for bit, with the pictures painted here: in the
     # background, at the lowest priority, on the time the rest leaves. The soak, most of their
@@ -106,17 +106,6 @@ test)
     packaging/check.sh build-package
     # Built again from a copy of the tree elsewhere, the package must be the same bits.
     packaging/reproducible.sh build-package
-    real_time_status=0
-    wait "$real_time_game" || real_time_status=$?
-    cat build/real-time-game.log
-    [ "$real_time_status" -eq 0 ] || exit "$real_time_status"
-    # Each test cleans up after itself: its temporary files go into a folder that must stay
-    # empty.
-    if [ -n "$(ls -A build/test-tmp)" ]; then
-        echo "The tests left in TMPDIR:" >&2
-        ls -A build/test-tmp >&2
-        exit 1
-    fi
     # The other builds run every test but the whole game the screen reader hears in real time,
     # which the first build has played.
     build build-sanitize -DBILLIARDS_SANITIZE=ON
